@@ -1,0 +1,274 @@
+#include "qx/core/CPO_QX.h"
+
+#include <algorithm>
+
+#include "qx/core/CQxMc.h"
+#include "qx/diag/QxRecorder.h"
+#include "qx/jt/CPO_JT.h"
+
+namespace {
+
+unsigned long NextSerial() {
+  static unsigned long serial = 0;
+  return ++serial;
+}
+
+template <typename Map>
+const typename Map::mapped_type* Find(const Map& map, const typename Map::key_type& key) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : &it->second;
+}
+
+constexpr long kDimMaxIds[3] = {10506, 10508, 10510};
+constexpr long kDimMinIds[3] = {10505, 10507, 10509};
+
+}  // namespace
+
+CPO_QX::CPO_QX() : serial_(NextSerial()) {}
+
+CPO_QX::~CPO_QX() {
+  std::vector<CPO_QX*> children;
+  children.swap(children_);
+  for (CPO_QX* child : children) {
+    child->parent_ = nullptr;
+    if (child->destroy_ != nullptr) {
+      child->destroy_(child);
+    } else {
+      delete child;
+    }
+  }
+  if (parent_ != nullptr) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  if (mc_ != nullptr) mc_->Unregister(this);
+}
+
+void CPO_QX::Run() {
+  ChildRun(0);
+}
+
+bool CPO_QX::SetAlignByDrop(long /*mode*/, double /*matrix*/[4][4]) {
+  return false;
+}
+
+bool CPO_QX::SetAction(long /*code*/, bool /*flag*/) {
+  return false;
+}
+
+long CPO_QX::EvaluateData4Print(CQxViewData* /*view*/, double /*matrix*/[4][4]) {
+  return 0;
+}
+
+bool CPO_QX::OnMenuId(long /*menuId*/) {
+  return false;
+}
+
+void CPO_QX::MENU_AppendMasterContextMenu(long /*mode*/, void* /*menu*/) {}
+
+void CPO_QX::CollectMembers(std::vector<std::pair<std::string, double>>& /*out*/) const {}
+
+void CPO_QX::AddLong(long id, long value, bool /*flag*/) {
+  longs_[id] = value;
+}
+void CPO_QX::AddDouble(long id, double value, bool /*flag*/) {
+  doubles_[id] = value;
+}
+void CPO_QX::AddString(long id, const std::string& value, bool /*flag*/) {
+  strings_[id] = value;
+}
+
+long CPO_QX::GetLongLocal(long id, long def) const {
+  const long* v = Find(longs_, id);
+  return v ? *v : def;
+}
+
+double CPO_QX::GetDoubleLocal(long id, double def) const {
+  const double* v = Find(doubles_, id);
+  return v ? *v : def;
+}
+
+std::string CPO_QX::GetStringLocal(long id, const std::string& def) const {
+  const std::string* v = Find(strings_, id);
+  return v ? *v : def;
+}
+
+long CPO_QX::GetLongLocalTemp(long id, long def) const {
+  const long* v = Find(tempLongs_, id);
+  return v ? *v : def;
+}
+
+double CPO_QX::GetDoubleLocalTemp(long id, double def) const {
+  const double* v = Find(tempDoubles_, id);
+  return v ? *v : def;
+}
+
+std::string CPO_QX::GetStringLocalTemp(long id, const std::string& def) const {
+  const std::string* v = Find(tempStrings_, id);
+  return v ? *v : def;
+}
+
+std::optional<QxValue> CPO_QX::ResolveAttribute(long id, QxValueKind kind) const {
+  for (const CPO_QX* o = this; o != nullptr; o = o->parent_) {
+    switch (kind) {
+      case QxValueKind::kLong:
+        if (const long* v = Find(o->longs_, id)) return QxValue{*v};
+        break;
+      case QxValueKind::kDouble:
+        if (const double* v = Find(o->doubles_, id)) return QxValue{*v};
+        break;
+      case QxValueKind::kString:
+        if (const std::string* v = Find(o->strings_, id)) return QxValue{*v};
+        break;
+    }
+  }
+  const CQxMc* mc = mc_ != nullptr ? mc_ : GetQxMc();
+  if (mc != nullptr && mc->ProductValues() != nullptr) return mc->ProductValues()->AttributeFor(*this, id);
+  return std::nullopt;
+}
+
+std::optional<QxValue> CPO_QX::ResolveFeature(const std::string& name) const {
+  for (const CPO_QX* o = this; o != nullptr; o = o->parent_) {
+    if (const QxValue* v = Find(o->features_, name)) return *v;
+  }
+  const CQxMc* mc = mc_ != nullptr ? mc_ : GetQxMc();
+  if (mc != nullptr && mc->ProductValues() != nullptr) return mc->ProductValues()->FeatureFor(*this, name);
+  return std::nullopt;
+}
+
+long CPO_QX::GetLongGlobal(long id, long def, long /*flag*/) const {
+  const auto v = ResolveAttribute(id, QxValueKind::kLong);
+  return v ? QxValueToLong(*v) : def;
+}
+
+double CPO_QX::GetDoubleGlobal(long id, double def, long /*flag*/) const {
+  const auto v = ResolveAttribute(id, QxValueKind::kDouble);
+  return v ? QxValueToDouble(*v) : def;
+}
+
+std::string CPO_QX::GetStringGlobal(long id, const std::string& def, long /*flag*/) const {
+  const auto v = ResolveAttribute(id, QxValueKind::kString);
+  return v ? QxValueToString(*v) : def;
+}
+
+std::string CPO_QX::F_GS(const std::string& name, const std::string& def, long, bool, bool) const {
+  const auto v = ResolveFeature(name);
+  return v ? QxValueToString(*v) : def;
+}
+
+long CPO_QX::F_GL(const std::string& name, long def, long, bool, bool) const {
+  const auto v = ResolveFeature(name);
+  return v ? QxValueToLong(*v) : def;
+}
+
+double CPO_QX::F_GD(const std::string& name, double def, long, bool, bool) const {
+  const auto v = ResolveFeature(name);
+  return v ? QxValueToDouble(*v) : def;
+}
+
+double CPO_QX::GetDimMax(long axis) const {
+  if (axis < 0 || axis > 2) return 0.0;
+  return GetDoubleGlobal(kDimMaxIds[axis], dim_[static_cast<size_t>(axis)]);
+}
+
+double CPO_QX::GetDimMin(long axis) const {
+  if (axis < 0 || axis > 2) return 0.0;
+  return GetDoubleGlobal(kDimMinIds[axis], dim_[static_cast<size_t>(axis)]);
+}
+
+QxPoint CPO_QX::GetCorner(int index) const {
+  const double w = dim_.x, d = dim_.y, h = dim_.z;
+  switch (index) {
+    case 1:
+      return {0, 0, 0};
+    case 2:
+      return {w, 0, 0};
+    case 3:
+      return {w, d, 0};
+    case 4:
+      return {0, d, 0};
+    case 5:
+      return {0, 0, h};
+    case 6:
+      return {w, 0, h};
+    case 7:
+      return {w, d, h};
+    case 8:
+      return {0, d, h};
+    default:
+      return {0, 0, 0};
+  }
+}
+
+QxPoint CPO_QX::GetCornerW(int index) const {
+  return LocalToWorld(GetCorner(index));
+}
+
+QxMatrix CPO_QX::GetMatrix() const {
+  return QxMatrix::Translation(pos_) * QxMatrix::RotationDeg(rot_);
+}
+
+QxMatrix CPO_QX::GetWorldMatrix() const {
+  QxMatrix world = GetMatrix();
+  for (const CPO_QX* p = parent_; p != nullptr; p = p->parent_) world = p->GetMatrix() * world;
+  return world;
+}
+
+void CPO_QX::MovePOLeftRight(double distance) {
+  const QxPoint along = QxMatrix::RotationDeg(rot_).ApplyVector({distance, 0, 0});
+  SetPos(pos_.x + along.x, pos_.y + along.y, pos_.z + along.z);
+}
+
+void CPO_QX::MovePOFrontBack(double distance) {
+  const QxPoint along = QxMatrix::RotationDeg(rot_).ApplyVector({0, distance, 0});
+  SetPos(pos_.x + along.x, pos_.y + along.y, pos_.z + along.z);
+}
+
+std::string CPO_QX::I(bool withGuid) const {
+  std::string text = typeText_.empty() ? std::to_string(m_lTypeId) : typeText_;
+  if (withGuid) text += " " + guid_;
+  return text;
+}
+
+bool CPO_QX::IsMasterPO() const {
+  return dynamic_cast<const CPO_MASTERPO*>(this) != nullptr;
+}
+
+CPO_QX* CPO_QX::GetPOFromLO() {
+  for (CPO_QX* o = this; o != nullptr; o = o->parent_) {
+    if (o->IsMasterPO()) return o;
+  }
+  for (CPO_QX* o = this; o != nullptr; o = o->parent_) {
+    if (!o->genericChild_) return o;
+  }
+  return nullptr;
+}
+
+CPO_QX* CPO_QX::GetChild(long index) const {
+  if (index < 0 || index >= GetChildCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+void CPO_QX::ChildRun(long /*flag*/) {
+  CQxMc* mc = mc_ != nullptr ? mc_ : GetQxMc();
+  if (mc == nullptr) return;
+  const std::vector<CPO_QX*> children = children_;
+  for (CPO_QX* child : children) {
+    if (mc->IsAlive(child) && child->parent_ == this) mc->HostRun(child);
+  }
+}
+
+void CPO_QX::HSRun(long /*flag*/) {
+  CQxMc* mc = mc_ != nullptr ? mc_ : GetQxMc();
+  if (mc != nullptr) mc->HostRun(this);
+}
+
+void CPO_QX::ClearRecordedPolygons(const std::string& key) {
+  polygons_.erase(
+      std::remove_if(polygons_.begin(), polygons_.end(), [&](const QxRecordedPolygon& p) { return p.key == key; }),
+      polygons_.end());
+}
+
+void CPO_QX::_SetQxMcIntern(CQxMc* mc) {
+  QxRecorder::Get().Call("_SetQxMcIntern", {mc == nullptr ? "null" : "scene"});
+}

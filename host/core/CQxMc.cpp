@@ -1,0 +1,231 @@
+#include "qx/core/CQxMc.h"
+
+#include <exception>
+
+#include "qx/diag/QxFaults.h"
+#include "qx/diag/QxRecorder.h"
+
+namespace {
+
+CQxMc* g_qxmc = nullptr;
+
+constexpr int kMaxRecalculationPasses = 10;
+
+// The host classes of generic children: geometry parts, article positions, markers and plain volumes.
+bool IsGenericChildClass(long classId) {
+  return classId == 30000 || classId == 30010 || classId == 30013 || classId == 30016;
+}
+
+std::string ChildGuid(const CPO_QX* parent, long mainKey, long subKey) {
+  return parent->GetGUID() + "/" + std::to_string(mainKey) + "." + std::to_string(subKey);
+}
+
+void ClearPassState(CPO_QX* object) {
+  object->ClearPassOutput();
+  for (CPO_QX* child : object->Children()) ClearPassState(child);
+}
+
+}  // namespace
+
+CQxMc* GetQxMc() {
+  return g_qxmc;
+}
+
+void _SetQxMc(CQxMc* mc) {
+  QxRecorder::Get().Call("_SetQxMc", {mc == nullptr ? "null" : "scene"});
+  g_qxmc = mc;
+}
+
+unsigned long QxClock::NextRandom() {
+  randomState = randomState * 6364136223846793005UL + 1442695040888963407UL;
+  return randomState >> 33;
+}
+
+CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()) {
+  root_->SetTypeText("Scene");
+  root_->guid_ = "scene";
+  root_->mc_ = this;
+  Register(root_.get());
+}
+
+CQxMc::~CQxMc() {
+  // Free the scene before the registries its objects unregister from.
+  std::vector<CPO_QX*> topLevel = root_->Children();
+  for (CPO_QX* object : topLevel) DeleteObject(object);
+  root_.reset();
+}
+
+CPO_QX* CQxMc::CreateOrGetChildLO(long mainKey, long subKey, CPO_QX* parent, long classId, const std::string& library,
+                                  void* /*reserved*/) {
+  if (parent == nullptr || !IsAlive(parent)) return nullptr;
+  for (CPO_QX* child : parent->children_) {
+    if (child->hasChildKey_ && child->childMain_ == mainKey && child->childSub_ == subKey) {
+      NoteRequested(child);
+      return child;
+    }
+  }
+  if (QxFaults::Get().IsChildRefused(parent, mainKey, subKey, classId)) return nullptr;
+  CPO_QX* child = MakeObject(classId, library);
+  if (child == nullptr) return nullptr;
+  child->hasChildKey_ = true;
+  child->childMain_ = mainKey;
+  child->childSub_ = subKey;
+  child->guid_ = ChildGuid(parent, mainKey, subKey);
+  if (!evaluations_.empty()) {
+    child->generatedBy_ = evaluations_.back().serial;
+    owned_[child->generatedBy_].push_back({child, child->serial_});
+  }
+  Attach(parent, child);
+  NoteRequested(child);
+  return child;
+}
+
+CPO_QX* CQxMc::CreatePlacedObject(CPO_QX* parent, long classId, const std::string& library) {
+  if (parent == nullptr || !IsAlive(parent)) return nullptr;
+  CPO_QX* object = MakeObject(classId, library);
+  if (object != nullptr) Attach(parent, object);
+  return object;
+}
+
+void CQxMc::DeleteObject(CPO_QX* object) {
+  if (object == nullptr || object == root_.get() || !IsAlive(object)) return;
+  if (object->destroy_ != nullptr) {
+    object->destroy_(object);
+  } else {
+    delete object;
+  }
+}
+
+CPO_QX* CQxMc::SearchLObyGuid(const std::string& guid, long /*flag*/) const {
+  auto it = byGuid_.find(guid);
+  return it == byGuid_.end() ? nullptr : it->second;
+}
+
+bool CQxMc::AssignGuid(CPO_QX* object, const std::string& guid) {
+  if (object == nullptr || guid.empty()) return false;
+  CPO_QX* holder = SearchLObyGuid(guid);
+  if (holder != nullptr) return holder == object;
+  if (byGuid_.count(object->guid_) != 0 && byGuid_[object->guid_] == object) byGuid_.erase(object->guid_);
+  object->guid_ = guid;
+  byGuid_[guid] = object;
+  return true;
+}
+
+void CQxMc::RegisterLibrary(const std::string& name, QxCreateInstanceFn create, QxDeleteInstanceFn destroy) {
+  libraries_[name] = {create, destroy};
+}
+
+CPO_QX* CQxMc::MakeObject(long classId, const std::string& library) {
+  if (library == "_global") {
+    auto* object = new CPO_QX();
+    object->m_lTypeId = classId;
+    object->genericChild_ = IsGenericChildClass(classId);
+    object->AddKey(classId);
+    return object;
+  }
+  auto it = libraries_.find(library);
+  if (it == libraries_.end() || it->second.create == nullptr) return nullptr;
+  CPO_QX* object = nullptr;
+  if (it->second.create(&object, 0, classId) != 1 || object == nullptr) return nullptr;
+  object->destroy_ = it->second.destroy;
+  return object;
+}
+
+void CQxMc::Attach(CPO_QX* parent, CPO_QX* child) {
+  child->parent_ = parent;
+  child->mc_ = this;
+  parent->children_.push_back(child);
+  if (child->guid_.empty() || byGuid_.count(child->guid_) != 0) {
+    child->guid_ = "{QX-" + std::to_string(nextGuid_++) + "}";
+  }
+  Register(child);
+  child->NoteGeometryChange();
+}
+
+void CQxMc::Register(CPO_QX* object) {
+  alive_.insert(object);
+  byGuid_[object->guid_] = object;
+}
+
+void CQxMc::Unregister(CPO_QX* object) {
+  alive_.erase(object);
+  auto it = byGuid_.find(object->guid_);
+  if (it != byGuid_.end() && it->second == object) byGuid_.erase(it);
+  owned_.erase(object->serial_);
+}
+
+void CQxMc::NoteRequested(const CPO_QX* child) {
+  if (!evaluations_.empty()) evaluations_.back().requested.insert(child->serial_);
+}
+
+void CQxMc::EvaluatePass() {
+  ClearPassState(root_.get());
+  const std::vector<CPO_QX*> topLevel = root_->Children();
+  for (CPO_QX* object : topLevel) {
+    if (IsAlive(object) && object->parent_ == root_.get()) HostRun(object);
+  }
+}
+
+void CQxMc::Evaluate(int passes) {
+  for (int i = 0; i < passes; ++i) EvaluatePass();
+  for (int extra = 0; extra < kMaxRecalculationPasses && TakeRecalculationRequest(); ++extra) EvaluatePass();
+}
+
+bool CQxMc::TakeRecalculationRequest() {
+  const bool requested = recalcRequested_;
+  recalcRequested_ = false;
+  return requested;
+}
+
+void CQxMc::HostRun(CPO_QX* object) {
+  if (!IsAlive(object)) return;
+  RemoveMarkedChildren(object);
+  ++object->runCount_;
+  evaluations_.push_back({object->serial_, {}});
+  const long errorsBefore = errorsReported_;
+  try {
+    object->Run();
+  } catch (const std::exception&) {
+    ReportEscapedException(object, "Run");
+  } catch (...) {
+    ReportEscapedException(object, "Run");
+  }
+  Evaluation finished = std::move(evaluations_.back());
+  evaluations_.pop_back();
+  if (errorsReported_ == errorsBefore) SweepUnrequested(finished.serial, finished.requested);
+}
+
+void CQxMc::ReportEscapedException(const CPO_QX* object, const std::string& method) {
+  QxRecorder::Get().Diagnostic(0, 0, object->GetTypeText() + "::" + method);
+  NoteErrorReported();
+}
+
+void CQxMc::RemoveMarkedChildren(CPO_QX* parent) {
+  const std::vector<CPO_QX*> children = parent->children_;
+  for (CPO_QX* child : children) {
+    if (IsAlive(child) && child->deleteAtParentRun_) DeleteObject(child);
+  }
+}
+
+void CQxMc::SweepUnrequested(unsigned long owner, const std::unordered_set<unsigned long>& requested) {
+  auto it = owned_.find(owner);
+  if (it == owned_.end()) return;
+  std::vector<OwnedChild> candidates;
+  candidates.swap(it->second);
+  std::vector<OwnedChild> kept;
+  for (const OwnedChild& c : candidates) {
+    const bool stillThere = IsAlive(c.object) && c.object->serial_ == c.serial;
+    if (!stillThere) continue;
+    if (requested.count(c.serial) != 0) {
+      kept.push_back(c);
+    } else {
+      DeleteObject(c.object);
+    }
+  }
+  auto again = owned_.find(owner);  // deleting may have touched the map
+  if (again != owned_.end()) {
+    again->second.insert(again->second.end(), kept.begin(), kept.end());
+  } else if (!kept.empty()) {
+    owned_[owner] = std::move(kept);
+  }
+}

@@ -1,0 +1,48 @@
+#include "qx/core/CSearchLOList.h"
+
+#include <algorithm>
+
+namespace {
+
+void CollectWithKey(const CPO_QX* node, long key, std::vector<CPO_QX*>& out) {
+  for (CPO_QX* child : node->Children()) {
+    if (child->IfIsKey(key)) out.push_back(child);
+    CollectWithKey(child, key, out);
+  }
+}
+
+}  // namespace
+
+long CSearchLOList::SearchKey(CPO_QX* root, long key, long /*flag*/) {
+  items_.clear();
+  if (root != nullptr) CollectWithKey(root, key, items_);
+  return GetLOCount();
+}
+
+long CSearchLOList::SearchKeyRecursivDown(long key, CPO_QX* root, long flag1, long /*flag2*/) {
+  return SearchKey(root, key, flag1);
+}
+
+void CSearchLOList::AddLO(CPO_QX* object, long /*flag*/) {
+  items_.push_back(object);
+}
+
+CPO_QX* CSearchLOList::GetLO_(long index) const {
+  if (index < 0 || index >= GetLOCount()) return nullptr;
+  return items_[static_cast<size_t>(index)];
+}
+
+void CSearchLODistanceList::SortByNearest() {
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
+}
+
+CPO_QX* CSearchLODistanceList::GetLOAt(long index) const {
+  if (index < 0 || index >= GetLOCount()) return nullptr;
+  return items_[static_cast<size_t>(index)].object;
+}
+
+double CSearchLODistanceList::GetDistanceAt(long index) const {
+  if (index < 0 || index >= GetLOCount()) return 0.0;
+  return items_[static_cast<size_t>(index)].distance;
+}

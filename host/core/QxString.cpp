@@ -1,0 +1,180 @@
+#include "qx/core/QxString.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+long SplitString(const std::string& text, const std::string& separator, CQxVectorString& out, bool /*flag*/) {
+  out.Reset();
+  if (text.empty()) return 0;
+  if (separator.empty()) {
+    out.Add(text);
+    return 1;
+  }
+  std::string::size_type start = 0;
+  while (true) {
+    const auto at = text.find(separator, start);
+    if (at == std::string::npos) {
+      out.Add(text.substr(start));
+      break;
+    }
+    out.Add(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  return static_cast<long>(out.size());
+}
+
+long atol_QX(const std::string& text, long /*line*/, const std::string& /*caller*/) {
+  return std::strtol(text.c_str(), nullptr, 10);
+}
+
+double atof_QX(const std::string& text, long /*line*/, const std::string& /*caller*/) {
+  return std::strtod(text.c_str(), nullptr);
+}
+
+std::string Qx2String(long value) {
+  return std::to_string(value);
+}
+
+std::string Qx2String(int value) {
+  return std::to_string(value);
+}
+
+std::string Qx2String(double value) {
+  if (value == 0.0) return "0";  // also for -0.0
+  char buf[64];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, result.ptr);
+}
+
+namespace {
+
+// The one conversion of a printf-like format: where it starts and ends, and its conversion letter.
+struct Conversion {
+  std::string::size_type begin = std::string::npos;
+  std::string::size_type end = std::string::npos;
+  char letter = 0;
+  std::string flagsWidthPrecision;
+};
+
+Conversion FindConversion(const std::string& format) {
+  Conversion c;
+  for (std::string::size_type i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (i + 1 < format.size() && format[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    std::string::size_type j = i + 1;
+    while (j < format.size() && std::strchr("-+ #0123456789.", format[j]) != nullptr) ++j;
+    const std::string::size_type specEnd = j;
+    while (j < format.size() && std::strchr("hlLqjzt", format[j]) != nullptr) ++j;
+    if (j >= format.size()) return c;
+    c.begin = i;
+    c.end = j + 1;
+    c.letter = format[j];
+    c.flagsWidthPrecision = format.substr(i + 1, specEnd - i - 1);
+    return c;
+  }
+  return c;
+}
+
+std::string Unescape(const std::string& text) {
+  std::string out;
+  for (std::string::size_type i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') ++i;
+  }
+  return out;
+}
+
+template <typename T>
+std::string FormatOne(const char* format, T value) {
+  const int n = std::snprintf(nullptr, 0, format, value);
+  if (n < 0) return "";
+  std::string out(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), format, value);
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+// Formats the conversion with the value converted to what the letter asks for.
+std::string FormatValue(const Conversion& c, long asLong, double asDouble, const std::string& asText) {
+  const std::string flags = "%" + c.flagsWidthPrecision;
+  switch (c.letter) {
+    case 'd':
+    case 'i':
+      return FormatOne((flags + "ld").c_str(), asLong);
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o':
+      return FormatOne((flags + "l" + c.letter).c_str(), static_cast<unsigned long>(asLong));
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+    case 'e':
+    case 'E':
+      return FormatOne((flags + c.letter).c_str(), asDouble);
+    case 's':
+      return FormatOne((flags + "s").c_str(), asText.c_str());
+    default:
+      return asText;
+  }
+}
+
+std::string FormatWith(const std::string& format, long asLong, double asDouble, const std::string& asText) {
+  const Conversion c = FindConversion(format);
+  if (c.begin == std::string::npos) return Unescape(format);
+  return Unescape(format.substr(0, c.begin)) + FormatValue(c, asLong, asDouble, asText) +
+         Unescape(format.substr(c.end));
+}
+
+}  // namespace
+
+std::string Qx2StringFormat(const std::string& format, long value) {
+  return FormatWith(format, value, static_cast<double>(value), Qx2String(value));
+}
+
+std::string Qx2StringFormat(const std::string& format, double value) {
+  return FormatWith(format, static_cast<long>(value), value, Qx2String(value));
+}
+
+std::string Qx2StringFormat(const std::string& format, const std::string& value) {
+  return FormatWith(format, atol_QX(value), atof_QX(value), value);
+}
+
+std::string QXSubstr(const std::string& text, long start, long count) {
+  if (start < 0) start = 0;
+  if (start >= static_cast<long>(text.size())) return "";
+  if (count < 0) return text.substr(static_cast<size_t>(start));
+  return text.substr(static_cast<size_t>(start), static_cast<size_t>(count));
+}
+
+std::string QXReplaceStringParts(const std::string& text, const std::string& what, const std::string& with) {
+  if (what.empty()) return text;
+  std::string out;
+  std::string::size_type start = 0;
+  while (true) {
+    const auto at = text.find(what, start);
+    if (at == std::string::npos) break;
+    out.append(text, start, at - start);
+    out += with;
+    start = at + what.size();
+  }
+  out.append(text, start, std::string::npos);
+  return out;
+}
+
+std::string CWyString::MakeUpper(const std::string& text) {
+  std::string out = text;
+  MakeUpper(out, true);
+  return out;
+}
+
+void CWyString::MakeUpper(std::string& text, bool /*inPlace*/) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+}

@@ -1,0 +1,83 @@
+#include "qx/jt/CPO_JT.h"
+
+#include "qx/core/CQxMc.h"
+#include "qx/diag/QxFaults.h"
+#include "qx/diag/QxRecorder.h"
+
+namespace {
+
+// The host's default evaluations only record themselves; tests can make them raise.
+void DefaultEvaluation(const char* name, const CPO_QX* object) {
+  QxRecorder::Get().Call(name, {object->GetGUID()});
+  QxFaults::Get().RaiseIfInjected(name);
+}
+
+}  // namespace
+
+void CPO_JT::Run() {
+  DefaultEvaluation("CPO_JT::Run", this);
+}
+
+long CPO_JT::EvaluateData4Print(CQxViewData* /*view*/, double /*matrix*/[4][4]) {
+  DefaultEvaluation("CPO_JT::EvaluateData4Print", this);
+  return 0;
+}
+
+void CPO_MASTERPO::Run() {
+  DefaultEvaluation("CPO_MASTERPO::Run", this);
+}
+
+bool CPO_MASTERPO::SetAlignByDrop(long /*mode*/, double /*matrix*/[4][4]) {
+  DefaultEvaluation("CPO_MASTERPO::SetAlignByDrop", this);
+  return false;
+}
+
+long CPO_MASTERPO::EvaluateData4Print(CQxViewData* /*view*/, double /*matrix*/[4][4]) {
+  DefaultEvaluation("CPO_MASTERPO::EvaluateData4Print", this);
+  return 0;
+}
+
+void CPO_GA_MASTERPO::Run() {
+  DefaultEvaluation("CPO_GA_MASTERPO::Run", this);
+}
+
+void CPO_GA_MASTERPO::CollectMembers(std::vector<std::pair<std::string, double>>& out) const {
+  out.emplace_back("aussenseitenStaerke", outerSide_);
+  out.emplace_back("mittelseitenStaerke", middleSide_);
+  out.emplace_back("gaVerhaltensbit", static_cast<double>(behaviourBits_));
+  out.emplace_back("dachAbstandSeitlich", roofSideDistance_);
+  out.emplace_back("dachschraegenVerwalten", manageRoofSlopes_ ? 1.0 : 0.0);
+  out.emplace_back("preventRedBoxCreation", preventRedBoxes_ ? 1.0 : 0.0);
+  out.emplace_back("seiteLinks", sideLeft_ ? 1.0 : 0.0);
+  out.emplace_back("seiteRechts", sideRight_ ? 1.0 : 0.0);
+}
+
+namespace {
+
+// The base-and-attachment neighbour on one side: the first one named in the object's neighbour table.
+CPO_GA_MASTERPO* NeighbourFromTable(const CPO_QX* object, const char* table) {
+  const CQxStringTable* t = object->GetTableContainer().GetTablePointer(table);
+  CQxMc* mc = GetQxMc();
+  if (t == nullptr || mc == nullptr || t->GetRowCount() == 0) return nullptr;
+  return dynamic_cast<CPO_GA_MASTERPO*>(mc->SearchLObyGuid(t->GetString(0, 0, "")));
+}
+
+}  // namespace
+
+CPO_GA_MASTERPO* CPO_GA_MASTERPO::GetNachbarLinks() const {
+  return NeighbourFromTable(this, "Nachbarn_Links");
+}
+
+CPO_GA_MASTERPO* CPO_GA_MASTERPO::GetNachbarRechts() const {
+  return NeighbourFromTable(this, "Nachbarn_Rechts");
+}
+
+void CPO_GA_MASTERPO::ErstelleSeiteLinks(bool on) {
+  sideLeft_ = on;
+  QxRecorder::Get().Call("ErstelleSeiteLinks", {GetGUID(), on ? "1" : "0"});
+}
+
+void CPO_GA_MASTERPO::ErstelleSeiteRechts(bool on) {
+  sideRight_ = on;
+  QxRecorder::Get().Call("ErstelleSeiteRechts", {GetGUID(), on ? "1" : "0"});
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Graphic primitives an object draws (lines, texts, info points, spheres) and the print polyline of masters.
+
+#include <string>
+#include <vector>
+
+#include "qx/core/QxTypes.h"
+
+struct QxGraphicPrimitive {
+  std::string kind;  // "line", "text", "infopoint", "sphere"
+  std::vector<QxPoint> points;
+  std::string text;
+  double size = 0.0;
+};
+
+// The drawing surface of an object or a print view; the host renders what is recorded here.
+class CGraphicObject {
+ public:
+  void AddLine(const QxPoint& a, const QxPoint& b) { items_.push_back({"line", {a, b}, "", 0.0}); }
+  void AddText(const QxPoint& at, const std::string& text, double height = 0.0) {
+    items_.push_back({"text", {at}, text, height});
+  }
+  void AddInfoPoint(const QxPoint& at, const std::string& text) { items_.push_back({"infopoint", {at}, text, 0.0}); }
+  void AddSphere(const QxPoint& at, double radius) { items_.push_back({"sphere", {at}, "", radius}); }
+  void Reset() { items_.clear(); }
+  const std::vector<QxGraphicPrimitive>& Items() const { return items_; }
+
+ private:
+  std::vector<QxGraphicPrimitive> items_;
+};
+
+struct QxPolylineVertex {
+  QxPoint point;
+  double bulge = 0.0;
+  bool flag = false;
+  double width = 0.0;
+  std::string text;
+};
+
+// The outline a master's print evaluation fills.
+class CPolyline {
+ public:
+  void AddVertex(const QxPoint& p, double bulge = 0.0, bool flag = false, double width = 0.0,
+                 const std::string& text = "") {
+    vertices_.push_back({p, bulge, flag, width, text});
+  }
+  void Reset() { vertices_.clear(); }
+  const std::vector<QxPolylineVertex>& Vertices() const { return vertices_; }
+
+ private:
+  std::vector<QxPolylineVertex> vertices_;
+};
+
+// What a print evaluation receives: the view type (its first long) and the graphic object to draw into.
+struct CQxViewData {
+  long viewType = 0;
+  CGraphicObject graphics;
+};

@@ -1,0 +1,178 @@
+#pragma once
+// CQxMc: the host's scene controller. It owns the scene tree, hands out children by key pair, keeps the GUID
+// registry and the library registry (plug-in factories by library name), and drives evaluation: passes over the
+// scene, host calls of an object's Run with their run counters and the removal of generated children that the
+// evaluation that made them no longer requests.
+
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "qx/core/CPO_QX.h"
+#include "qx/core/QxValue.h"
+
+// The plug-in entry points the host resolves from a library.
+using QxCreateInstanceFn = int (*)(CPO_QX** out, long unused, long typeId);
+using QxDeleteInstanceFn = void (*)(CPO_QX* object);
+
+// Values the product data gives an object (by its type or article) when neither it nor an ancestor holds one.
+class IQxProductValues {
+ public:
+  virtual ~IQxProductValues() = default;
+  virtual std::optional<QxValue> AttributeFor(const CPO_QX& object, long id) const = 0;
+  virtual std::optional<QxValue> FeatureFor(const CPO_QX& object, const std::string& name) const = 0;
+};
+
+// The source of the current time, the last cloud id and random numbers; injectable so that runs repeat exactly.
+struct QxClock {
+  std::string now = "2026-01-01T00:00:00";
+  std::string lastCloudId;
+  unsigned long randomState = 12345;
+  unsigned long NextRandom();
+};
+
+// ---- Touch, ray and roof queries (host/geometry): the state behind them, defined in host/geometry.
+class QxGeometryState;
+struct QxGeometryStateDeleter {
+  void operator()(QxGeometryState* state) const;
+};
+// What TouchInfoGetNearestQuadDist answers when no face lies within its search distance.
+constexpr double QX_NO_NEAREST_QUAD = std::numeric_limits<double>::max();
+
+class CQxMc {
+ public:
+  CQxMc();
+  ~CQxMc();
+  CQxMc(const CQxMc&) = delete;
+  CQxMc& operator=(const CQxMc&) = delete;
+
+  // ---- Children and objects -------------------------------------------------------------------------------
+  // The child with this key pair under the parent, created on the first request; null when refused.
+  // Library "_global" makes a host generic object of the class; another library makes it through its factory.
+  CPO_QX* CreateOrGetChildLO(long mainKey, long subKey, CPO_QX* parent, long classId, const std::string& library,
+                             void* reserved = nullptr);
+  // Makes an object of a class (host class or a registered library's type) and places it under the parent.
+  // Such objects are never removed by the generated-children rule. Null when the class is unknown.
+  CPO_QX* CreatePlacedObject(CPO_QX* parent, long classId, const std::string& library);
+  // Removes an object and its subtree as the host does (own classes through their library's delete).
+  void DeleteObject(CPO_QX* object);
+  CPO_QX* SearchLObyGuid(const std::string& guid, long flag = -1) const;
+  CPO_QX* PointerGetScenePointer() const { return root_.get(); }
+  bool IsAlive(const CPO_QX* object) const { return alive_.count(object) != 0; }
+  // Gives an object a GUID of the caller's choice (scenario ids); false when another object holds it.
+  bool AssignGuid(CPO_QX* object, const std::string& guid);
+
+  // ---- Libraries ------------------------------------------------------------------------------------------
+  void RegisterLibrary(const std::string& name, QxCreateInstanceFn create, QxDeleteInstanceFn destroy);
+
+  // ---- Evaluation -----------------------------------------------------------------------------------------
+  // One pass: clears red boxes, additional texts and graphics everywhere, then runs each top-level object.
+  void EvaluatePass();
+  // Passes until no recalculation is requested (at most the given number of extra passes).
+  void Evaluate(int passes = 1);
+  // The host calling an object's Run: counts the run, owns the children requested during it, removes the
+  // generated children it did not request again unless an error was reported during it, and contains exceptions.
+  void HostRun(CPO_QX* object);
+  void RequestRecalculation() { recalcRequested_ = true; }
+  bool TakeRecalculationRequest();
+  // Counts errors reported through the diagnostics, so an evaluation knows whether one happened during it.
+  void NoteErrorReported() { ++errorsReported_; }
+
+  // ---- Host services ------------------------------------------------------------------------------------
+  void SetProductValues(const IQxProductValues* values) { productValues_ = values; }
+  const IQxProductValues* ProductValues() const { return productValues_; }
+  QxClock& Clock() { return clock_; }
+  // The manufacturers' data folder (the environment folder "manu", see CQxEnviromentInfo).
+  std::string PathGetManuPath() const;
+
+ private:
+  struct Library {
+    QxCreateInstanceFn create = nullptr;
+    QxDeleteInstanceFn destroy = nullptr;
+  };
+  CPO_QX* MakeObject(long classId, const std::string& library);
+  void Attach(CPO_QX* parent, CPO_QX* child);
+  void RemoveMarkedChildren(CPO_QX* parent);
+  void NoteRequested(const CPO_QX* child);
+  void ReportEscapedException(const CPO_QX* object, const std::string& method);
+  void SweepUnrequested(unsigned long owner, const std::unordered_set<unsigned long>& requested);
+  void Register(CPO_QX* object);
+  void Unregister(CPO_QX* object);
+  friend class CPO_QX;
+
+  std::unique_ptr<CPO_QX> root_;
+  std::map<std::string, Library> libraries_;
+  std::unordered_map<std::string, CPO_QX*> byGuid_;
+  std::unordered_set<const CPO_QX*> alive_;
+  unsigned long nextSerial_ = 1;
+  unsigned long nextGuid_ = 1;
+
+  // The evaluations in progress, innermost last, with the children each requested so far.
+  struct Evaluation {
+    unsigned long serial = 0;
+    std::unordered_set<unsigned long> requested;
+  };
+  std::vector<Evaluation> evaluations_;
+  // Generated children by the serial of the evaluation that made them; the serial guards against reused addresses.
+  struct OwnedChild {
+    CPO_QX* object;
+    unsigned long serial;
+  };
+  std::unordered_map<unsigned long, std::vector<OwnedChild>> owned_;
+  long errorsReported_ = 0;
+  bool recalcRequested_ = false;
+
+  const IQxProductValues* productValues_ = nullptr;
+  QxClock clock_;
+
+  // ---- Touch, ray and roof queries (host/geometry) ---------------------------------------------------------
+  // Behaviour documented at QxGeometryState and QxRoof (include/qx/geometry); state made on first use.
+ public:
+  // The touch filter: class ids up to the first 0 (10: every master planning object); replaces the filter.
+  template <typename... Ids>
+  void TouchInfoSetFilter(long first, Ids... rest) {
+    TouchInfoSetFilter({first, static_cast<long>(rest)...});
+  }
+  void TouchInfoSetFilter(std::initializer_list<long> ids);
+  void TouchInfoFilterReset();
+  // Number of filtered objects touching the rectangle three local points of the object name.
+  long TouchInfoGetRectangleInfo(CPO_QX* object, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3, long mode,
+                                 void* reserved, const std::string& text);
+  // The i-th contact of the last rectangle query (null past the end): a, b its extent along the first edge, c, d
+  // across it; the polyline receives the shared area.
+  CPO_QX* TouchInfoGetRectangleContactdata(long index, CPolyline* polyline, long kind, double& a, double& b, double& c,
+                                           double& d);
+  // Replaces the table's rows with the last rectangle query's contacts (QxWriteContactRows).
+  void TouchInfoGetRectangleContactdataToTable(CQxStringTable* table);
+  // The first filtered object the ray meets within the distance (in: search distance, out: hit distance).
+  CPO_QX* TouchInfoGetIntersectionLineWithPoly(CPO_QX* object, const QxPoint& start, const QxPoint& direction,
+                                               QxPoint& hit, double& distance, long mode, const std::string& text);
+  // Gap to the nearest filtered face facing the rectangle within the search distance; QX_NO_NEAREST_QUAD if none.
+  double TouchInfoGetNearestQuadDist(CPO_QX* object, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3,
+                                     double searchDistance, long mode, double& out1, double& out2, double& out3,
+                                     double& out4, long& outLong, bool flag, void* reserved, const std::string& text);
+  long RoofGetRoofType(long index);
+  long RoofGetRoofLowPointType(long index);
+  double RoofGetRoof_l1();
+  bool RoofIntersectionLineRoof(const QxPoint& from, const QxPoint& to, QxPoint& hit, bool flag1, double& distance,
+                                long index, double offset, bool flag2);
+  long RoofIntersectionLineRoofFromLO(CPO_QX* object, const QxPoint& from, const QxPoint& to, QxPoint& hit, long index,
+                                      double offset);
+  bool RoofWithRoofIntersection(const QxPoint& p1, const QxPoint& p2, const QxPoint& p3, const double matrix[4][4],
+                                double offset, long mode1, long mode2, long mode3, bool flag);
+
+ private:
+  friend QxGeometryState& QxGeometryOf(CQxMc& mc);
+  std::unique_ptr<QxGeometryState, QxGeometryStateDeleter> geometry_;
+};
+
+// The process-wide scene controller as the host hands it to plug-ins.
+CQxMc* GetQxMc();
+void _SetQxMc(CQxMc* mc);

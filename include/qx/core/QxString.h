@@ -1,0 +1,30 @@
+#pragma once
+// String helpers of the host core.
+
+#include <string>
+
+#include "qx/core/QxTypes.h"
+
+// Splits at every separator; empty fields are kept, an empty text gives an empty list. Returns the field count.
+long SplitString(const std::string& text, const std::string& separator, CQxVectorString& out, bool flag = false);
+// Leading-number parses; 0 when the text does not start with a number. Line and caller name the call site.
+long atol_QX(const std::string& text, long line = 0, const std::string& caller = "");
+double atof_QX(const std::string& text, long line = 0, const std::string& caller = "");
+std::string Qx2String(long value);
+std::string Qx2String(int value);
+// The shortest decimal that reads back the same value, without trailing zeros ("2000", "12.5").
+std::string Qx2String(double value);
+// printf-like formatting that is safe for any argument width: %d/%i/%ld take a long, %f/%g/%e a double, %s a text.
+std::string Qx2StringFormat(const std::string& format, long value);
+std::string Qx2StringFormat(const std::string& format, double value);
+std::string Qx2StringFormat(const std::string& format, const std::string& value);
+// Substring from start with count characters; clipped to the text, never reading past its end.
+std::string QXSubstr(const std::string& text, long start, long count = -1);
+// Replaces every occurrence of what by with; an empty what changes nothing.
+std::string QXReplaceStringParts(const std::string& text, const std::string& what, const std::string& with);
+
+class CWyString {
+ public:
+  static std::string MakeUpper(const std::string& text);
+  static void MakeUpper(std::string& text, bool inPlace);
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The host's recorder: every call of a recorded host procedure with its arguments (Calls), the diagnostics reported
+// through the catch-all handler (Diagnostics), the error frame's diagnostics calls in order (Trace), the line-number
+// trace, log lines and message boxes, each in the order they happened.
+
+#include <string>
+#include <vector>
+
+struct QxRecordedCall {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+struct QxDiagnostic {
+  long line = 0;
+  long handler = 0;
+  std::string method;
+};
+
+class QxRecorder {
+ public:
+  static QxRecorder& Get();
+
+  void Call(const std::string& name, std::vector<std::string> args = {});
+  void Diagnostic(long line, long handler, const std::string& method);
+  void Log(const std::string& line) { log_.push_back(line); }
+  void Message(const std::string& text) { messages_.push_back(text); }
+  void NumberTrace(long number) { numberTrace_.push_back(number); }
+  // The diagnostics calls of the error frame in order: Zorbik_AddLine2NumberFile, QXResetThrowStack, QXTC_Handle.
+  void TraceEvent(const std::string& name, std::vector<std::string> args = {});
+
+  const std::vector<QxRecordedCall>& Calls() const { return calls_; }
+  const std::vector<QxDiagnostic>& Diagnostics() const { return diagnostics_; }
+  const std::vector<std::string>& LogLines() const { return log_; }
+  const std::vector<std::string>& Messages() const { return messages_; }
+  const std::vector<long>& NumberTraceLines() const { return numberTrace_; }
+  const std::vector<QxRecordedCall>& Trace() const { return trace_; }
+  // The recorded calls of one name, in order.
+  std::vector<QxRecordedCall> CallsNamed(const std::string& name) const;
+  void Reset();
+
+ private:
+  std::vector<QxRecordedCall> calls_;
+  std::vector<QxDiagnostic> diagnostics_;
+  std::vector<std::string> log_;
+  std::vector<std::string> messages_;
+  std::vector<long> numberTrace_;
+  std::vector<QxRecordedCall> trace_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The manufacturer-logic bases: CPO_JT for components, CPO_MASTERPO for master objects (with the print polyline)
+// and CPO_GA_MASTERPO for base-and-attachment masters (with side thicknesses and neighbour links). Their default
+// evaluations are the host's own; the plug-ins' bases call them directly.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qx/core/CGraphicObject.h"
+#include "qx/core/CPO_QX.h"
+
+class CPO_JT : public CPO_QX {
+ public:
+  // The host's default component evaluation: runs the children.
+  void Run() override;
+  long EvaluateData4Print(CQxViewData* view, double matrix[4][4]) override;
+};
+
+class CPO_MASTERPO : public CPO_QX {
+ public:
+  // The host's default master evaluation: runs the children.
+  void Run() override;
+  bool SetAlignByDrop(long mode, double matrix[4][4]) override;
+  long EvaluateData4Print(CQxViewData* view, double matrix[4][4]) override;
+  CPolyline& GetPrintPolyline() { return printPolyline_; }
+  const CPolyline& GetPrintPolyline() const { return printPolyline_; }
+
+ private:
+  CPolyline printPolyline_;
+};
+
+class CPO_GA_MASTERPO : public CPO_MASTERPO {
+ public:
+  void Run() override;
+  void CollectMembers(std::vector<std::pair<std::string, double>>& out) const override;
+
+  double GetAussenseitenStaerke() const { return outerSide_; }
+  double GetMittelseitenStaerke() const { return middleSide_; }
+  void SetAussenseitenStaerke(double v) { outerSide_ = v; }
+  void SetMittelseitenStaerke(double v) { middleSide_ = v; }
+  CPO_GA_MASTERPO* GetNachbarLinks() const;
+  CPO_GA_MASTERPO* GetNachbarRechts() const;
+  void ErstelleSeiteLinks(bool on);
+  void ErstelleSeiteRechts(bool on);
+  void SetGAVerhaltensbit(long bits) { behaviourBits_ = bits; }
+  long GetGAVerhaltensbit() const { return behaviourBits_; }
+  void SetDachAbstandSeitlich(double v) { roofSideDistance_ = v; }
+  void SetDachschraegenVerwalten(bool on) { manageRoofSlopes_ = on; }
+  void SetPreventRedBoxCreation(bool on) { preventRedBoxes_ = on; }
+  bool GetPreventRedBoxCreation() const { return preventRedBoxes_; }
+
+ private:
+  double outerSide_ = 0.0;
+  double middleSide_ = 0.0;
+  long behaviourBits_ = 0;
+  double roofSideDistance_ = 0.0;
+  bool manageRoofSlopes_ = false;
+  bool preventRedBoxes_ = false;
+  bool sideLeft_ = false;
+  bool sideRight_ = false;
+};

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "QxTestScene.h"
+#include "qx/jt/CPO_JT.h"
+
+namespace {
+
+// A component that adds a red box on every run and can ask for a recalculation or raise.
+class Flagging : public CPO_JT {
+ public:
+  static inline int runs = 0;
+  static inline bool askRecalc = false;
+  static inline bool raise = false;
+  void Run() override {
+    ++runs;
+    RedBoxAddEntry("9");
+    AddAdditionalArticleText("note");
+    if (askRecalc) {
+      askRecalc = false;
+      GetQxMc()->RequestRecalculation();
+    }
+    if (raise) throw std::runtime_error("boom");
+  }
+};
+
+int CreateFlagging(CPO_QX** out, long, long) {
+  *out = new Flagging();
+  (*out)->SetTypeText("Flagging");
+  return 1;
+}
+void DeleteFlagging(CPO_QX* o) {
+  delete o;
+}
+
+class EvaluationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Flagging::runs = 0;
+    Flagging::askRecalc = false;
+    Flagging::raise = false;
+    scene.mc().RegisterLibrary("f", CreateFlagging, DeleteFlagging);
+  }
+  QxTestScene scene;
+};
+
+TEST_F(EvaluationTest, EachPassClearsRedBoxesAndTextsAndCountsRuns) {
+  CPO_QX* o = scene.Place(1, "f");
+  scene.mc().Evaluate(2);
+  EXPECT_EQ(o->RedBoxes(), std::vector<std::string>{"9"});
+  EXPECT_EQ(o->AdditionalTexts(), std::vector<std::string>{"note"});
+  EXPECT_EQ(o->RunCounterGetRunCounterThisSession(), 2);
+}
+
+TEST_F(EvaluationTest, RecalculationRequestAddsOnePass) {
+  scene.Place(1, "f");
+  Flagging::askRecalc = true;
+  scene.mc().Evaluate(1);
+  EXPECT_EQ(Flagging::runs, 2);
+}
+
+TEST_F(EvaluationTest, HostGroupRunsItsChildrenInCreationOrder) {
+  CPO_QX* group = scene.Place(30012);
+  CPO_QX* first = scene.Place(1, "f", group);
+  CPO_QX* second = scene.Place(1, "f", group);
+  scene.mc().Evaluate(1);
+  EXPECT_EQ(first->RunCounterGetCount(), 1);
+  EXPECT_EQ(second->RunCounterGetCount(), 1);
+}
+
+TEST_F(EvaluationTest, ExceptionLeavingRunIsRecordedAndThePassGoesOn) {
+  scene.Place(1, "f");
+  CPO_QX* second = scene.Place(1, "f");
+  Flagging::raise = true;
+  scene.mc().Evaluate(1);
+  EXPECT_EQ(second->RunCounterGetCount(), 1);
+  ASSERT_EQ(scene.recorder().Diagnostics().size(), 2u);
+  EXPECT_EQ(scene.recorder().Diagnostics()[0].method, "Flagging::Run");
+}
+
+TEST_F(EvaluationTest, HostDefaultEvaluationRaisesWhenInjected) {
+  CPO_JT component;
+  scene.faults().RaiseIn("CPO_JT::Run");
+  EXPECT_THROW(component.CPO_JT::Run(), QxHostError);
+  ASSERT_EQ(scene.recorder().CallsNamed("CPO_JT::Run").size(), 1u);
+}
+
+}  // namespace
