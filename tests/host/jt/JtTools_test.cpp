@@ -1,0 +1,181 @@
+#include "qx/jt/JtTools.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "JtTestScene.h"
+
+namespace {
+
+class JtToolsTest : public ::testing::Test {
+ protected:
+  JtTestScene scene;
+};
+
+// A wardrobe in a host group, with a door, an article position and a second top-level master.
+TEST_F(JtToolsTest, SearchHighestPoFindsTheTopmostOwnObjectOrTheTopmostOfAnyClass) {
+  CPO_QX* group = scene.PlaceNamed("group", 30012);
+  CPO_QX* grouped = scene.Own("grouped", JtTestScene::kMaster, group);
+  CPO_QX* door = scene.Own("door", JtTestScene::kComponent, grouped);
+  CPO_QX* position = scene.mc().CreateOrGetChildLO(1, 1, door, 30010, "_global");
+  CPO_QX* alone = scene.Own("alone", JtTestScene::kMaster);
+  CPO_QX* inner = scene.Own("inner", JtTestScene::kComponent, alone);
+  CPO_QX* hostBox = scene.PlaceNamed("box", 30016);
+
+  struct Case {
+    CPO_QX* object;
+    long mode;
+    CPO_QX* expected;
+  };
+  const Case cases[] = {
+      {alone, 1, alone},     {inner, 1, alone},     {door, 1, grouped},    {position, 1, grouped},
+      {grouped, 1, grouped}, {door, 0, group},      {inner, 0, alone},     {group, 1, nullptr},
+      {hostBox, 1, nullptr}, {hostBox, 0, hostBox}, {nullptr, 1, nullptr}, {scene.root(), 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JtTools::SearchHighestPo(c.object, c.mode, 0, 0, false), c.expected)
+        << (c.object != nullptr ? c.object->GetGUID() : "null") << " mode " << c.mode;
+  }
+}
+
+TEST_F(JtToolsTest, FirstObjectUpByKeyStartsAboveTheObjectAndHonoursTheLevelLimit) {
+  CPO_QX* wardrobe = scene.Own("w", JtTestScene::kMaster);
+  CPO_QX* front = scene.Own("f", JtTestScene::kComponent, wardrobe);
+  CPO_QX* controller = scene.Own("c", JtTestScene::kComponent, front);
+  wardrobe->AddKey(4002037);
+  controller->AddKey(4002037);
+
+  EXPECT_EQ(JtTools::GetFirstLoUpByKeyRekursiv(controller, 4002037, -1), wardrobe);
+  EXPECT_EQ(JtTools::GetFirstLoUpByKeyRekursiv(controller, 4002037, 2), wardrobe);
+  EXPECT_EQ(JtTools::GetFirstLoUpByKeyRekursiv(controller, 4002037, 1), nullptr);
+  EXPECT_EQ(JtTools::GetFirstLoUpByKeyRekursiv(controller, 7, -1), nullptr);
+  EXPECT_EQ(JtTools::GetFirstLoUpByKeyRekursiv(nullptr, 4002037, -1), nullptr);
+}
+
+TEST_F(JtToolsTest, ManufacturerComesFromTheObjectItsAncestorsOrTheAttribute) {
+  CPO_QX* wardrobe = scene.Own("w", JtTestScene::kMaster);
+  CPO_QX* door = scene.Own("d", JtTestScene::kComponent, wardrobe);
+  CPO_QX* loose = scene.Own("l", JtTestScene::kMaster);
+  wardrobe->SetManufacturerName("kessa");
+  loose->AddString(10499, "other", true);
+
+  EXPECT_EQ(JtTools::GetManufacturerFromLo(door, 0), "kessa");
+  EXPECT_EQ(JtTools::GetManufacturerFromLo(loose, 0), "other");
+  EXPECT_EQ(JtTools::GetManufacturerFromLo(nullptr, 0), "");
+}
+
+TEST_F(JtToolsTest, DoubleFromStringReadsTheLeadingNumberElseTheDefault) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {{"2150", 2150.0}, {" 12.5", 12.5}, {"-3", -3.0},  {"+4", 4.0},
+               {"80mm", 80.0},   {"", -1.0},      {"abc", -1.0}, {"-", -1.0}};
+  for (const auto& c : cases) EXPECT_EQ(JtTools::GetDoubleFromString(c.text, -1.0, 0, nullptr), c.expected) << c.text;
+}
+
+TEST_F(JtToolsTest, AdditionalArticleTextsGoToTheObjectInOrder) {
+  CPO_QX* position = scene.Own("p", JtTestScene::kComponent);
+  JtTools::ErpPellikPutAdditonalArticleText(position, "### A ###");
+  JtTools::ErpPellikPutAdditonalArticleText(position, "B", nullptr);
+  JtTools::ErpPellikPutAdditonalArticleText(nullptr, "lost");
+  EXPECT_EQ(position->AdditionalTexts(), (std::vector<std::string>{"### A ###", "B"}));
+}
+
+TEST_F(JtToolsTest, GenlineOwnerSearchListsTheSectionsNamingTheObject) {
+  CPO_QX* unit = scene.Own("unit", JtTestScene::kMaster);
+  CPO_QX* line = scene.PlaceNamed("line", 30012);
+  line->AddString(-6012, "unit", true);
+  CPO_QX* first = scene.PlaceNamed("s1", 4000278, "_global", line);
+  CPO_QX* foreign = scene.PlaceNamed("s2", 4000278, "_global", line);
+  foreign->AddString(-6012, "someone", true);
+  CPO_QX* other = scene.PlaceNamed("x", 4000100, "_global", line);
+  CPO_QX* second = scene.PlaceNamed("s3", 4000278, "_global", line);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(second, nullptr);
+
+  CQxVectorString list;
+  list.Add("stale");
+  EXPECT_EQ(JtTools::SearchIfIsGenlineOwnerQZ(unit, list, 4000278), 2);
+  EXPECT_EQ(list.items(), (std::vector<std::string>{"s1", "s3"}));
+}
+
+TEST_F(JtToolsTest, RecordedProceduresRecordTheirArgumentsInOrder) {
+  CPO_QX* wardrobe = scene.Own("w", JtTestScene::kGaMaster);
+  const double lowest = std::numeric_limits<double>::lowest();
+  JtTools::GA_Artikelfindung(wardrobe, 2, "G", "L", 0, "spiegel", "grp", "", "", "", "", "", lowest, lowest, lowest,
+                             -2147483647, -1, false, 1023, -1, -1, -1);
+  JtTools::MakeSonderanfertigungAufpreise(wardrobe, "", "S", 0, "C_KESSA_MASTERPO_REGAL::Run", 147, 1000.0, 580.5,
+                                          2200.0, 1200.0, 600.0, 2400.0, "", "", nullptr, 1);
+  JtTools::PlantypeTableValuesGet("0407", "", wardrobe, "X::Run", 48, -1);
+
+  const auto& calls = scene.recorder().Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].name, "GA_Artikelfindung");
+  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"w",
+                                                     "2",
+                                                     "G",
+                                                     "L",
+                                                     "0",
+                                                     "spiegel",
+                                                     "grp",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "-1.7976931348623157e+308",
+                                                     "-1.7976931348623157e+308",
+                                                     "-1.7976931348623157e+308",
+                                                     "-2147483647",
+                                                     "-1",
+                                                     "false",
+                                                     "1023",
+                                                     "-1",
+                                                     "-1",
+                                                     "-1"}));
+  EXPECT_EQ(calls[1].args, (std::vector<std::string>{"w", "", "S", "0", "C_KESSA_MASTERPO_REGAL::Run", "147", "1000",
+                                                     "580.5", "2200", "1200", "600", "2400", "", "", "null", "1"}));
+  EXPECT_EQ(calls[2].args, (std::vector<std::string>{"0407", "", "w", "X::Run", "48", "-1"}));
+}
+
+TEST_F(JtToolsTest, AnswersDefaultPerObjectAndHooksSeeTheObjectDuringTheCall) {
+  CPO_QX* a = scene.Own("a", JtTestScene::kMaster);
+  CPO_QX* b = scene.Own("b", JtTestScene::kMaster);
+  CPO_QX* fitting = scene.Own("fit", JtTestScene::kComponent);
+
+  EXPECT_EQ(JtTools::GetSonderanfertigungIstZustand(a, 7, 0, 0, 0, 0, 0, 0, 1), 0);
+  EXPECT_EQ(JtTools::GetFittingPointer(a), nullptr);
+  double dx = 9.0;
+  double dz = 9.0;
+  JtTools::CalcMouseGear(a, dx, dz);
+  EXPECT_EQ(dx, 0.0);
+  EXPECT_EQ(dz, 0.0);
+
+  QxHostAnswers& answers = QxHostAnswers::Get();
+  answers.Set("GetSonderanfertigungIstZustand", 8);
+  answers.SetFor(b, "GetSonderanfertigungIstZustand", 64L);
+  answers.SetFor(a, "GetFittingPointer", fitting);
+  answers.SetValues("CalcMouseGear", {QxValue(12.5), QxValue(-3.0)});
+  EXPECT_EQ(JtTools::GetSonderanfertigungIstZustand(a, 7, 0, 0, 0, 0, 0, 0, 1), 8);
+  EXPECT_EQ(JtTools::GetSonderanfertigungIstZustand(b, 7, 0, 0, 0, 0, 0, 0, 1), 64);
+  EXPECT_EQ(JtTools::GetFittingPointer(a), fitting);
+  EXPECT_EQ(JtTools::GetFittingPointer(b), nullptr);
+  JtTools::CalcMouseGear(a, dx, dz);
+  EXPECT_EQ(dx, 12.5);
+  EXPECT_EQ(dz, -3.0);
+
+  // The host's hinge change seen through a hook: the hook runs inside the call, with the object.
+  a->AddString(10503, "L", true);
+  std::string seen;
+  answers.SetHook("FrontAnschlagWechselEinzelFront", [&](CPO_QX* object) {
+    seen = object->GetStringLocal(10503, "");
+    object->AddString(10503, "R", true);
+  });
+  EXPECT_FALSE(JtTools::FrontAnschlagWechselEinzelFront(a, 10));
+  EXPECT_EQ(seen, "L");
+  EXPECT_EQ(a->GetStringLocal(10503, ""), "R");
+}
+
+}  // namespace
