@@ -1,0 +1,63 @@
+// Cost of one touch query and one ray in scenes of growing size: rows of 600 mm cabinets, 50 to a row.
+
+#include <benchmark/benchmark.h>
+
+#include "qx/core/CQxMc.h"
+#include "qx/jt/CPO_JT.h"
+
+namespace {
+
+int CreateMaster(CPO_QX** out, long /*unused*/, long type) {
+  *out = new CPO_MASTERPO();
+  (*out)->SetTypeId(type);
+  return 1;
+}
+
+void DeleteMaster(CPO_QX* object) {
+  delete object;
+}
+
+struct Scene {
+  CQxMc mc;
+  CPO_QX* probe = nullptr;
+
+  explicit Scene(long count) {
+    mc.RegisterLibrary("bench", CreateMaster, DeleteMaster);
+    for (long i = 0; i < count; ++i) {
+      CPO_QX* o = mc.CreatePlacedObject(mc.PointerGetScenePointer(), 4000100, "bench");
+      o->SetDim(600, 600, 2200);
+      o->SetPos(static_cast<double>(i % 50) * 600.0, static_cast<double>(i / 50) * 1500.0, 0);
+      if (i == count / 2) probe = o;
+    }
+    mc.TouchInfoSetFilter(10, 0);
+  }
+};
+
+void BM_RectangleQuery(benchmark::State& state) {
+  Scene scene(state.range(0));
+  CPO_QX* o = scene.probe;
+  double a = 0, b = 0, c = 0, d = 0;
+  for (auto _ : state) {
+    const long count = scene.mc.TouchInfoGetRectangleInfo(o, o->GetP1(), o->GetP4(), o->GetP8(), 7, nullptr, "");
+    benchmark::DoNotOptimize(count);
+    benchmark::DoNotOptimize(scene.mc.TouchInfoGetRectangleContactdata(0, nullptr, 0, a, b, c, d));
+  }
+}
+
+void BM_RayQuery(benchmark::State& state) {
+  Scene scene(state.range(0));
+  CPO_QX* o = scene.probe;
+  for (auto _ : state) {
+    QxPoint hit;
+    double distance = 60.0;
+    benchmark::DoNotOptimize(
+        scene.mc.TouchInfoGetIntersectionLineWithPoly(o, {600, 300, 150}, {1, 0, 0}, hit, distance, 1, ""));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_RectangleQuery)->Arg(200)->Arg(2000);
+BENCHMARK(BM_RayQuery)->Arg(200)->Arg(2000);
+
+BENCHMARK_MAIN();
