@@ -1,0 +1,8 @@
+#include "KessaUtil/KessaUtil.h"
+
+void KessaUtil::Reset() {}
+
+KessaUtil* GetKessaUtil() {
+  static KessaUtil* const instance = new KessaUtil();
+  return instance;
+}

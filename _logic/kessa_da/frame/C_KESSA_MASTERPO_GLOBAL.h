@@ -1,0 +1,9 @@
+#pragma once
+#include "qx/jt/CPO_JT.h"
+
+// C_KESSA_MASTERPO_GLOBAL: base of the cross-line (global) masters; stands on the host's master base directly. A new
+// object carries the manufacturer stamp.
+class C_KESSA_MASTERPO_GLOBAL : public CPO_MASTERPO {
+ public:
+  C_KESSA_MASTERPO_GLOBAL();
+};

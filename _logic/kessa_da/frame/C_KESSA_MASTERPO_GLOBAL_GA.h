@@ -1,0 +1,10 @@
+#pragma once
+#include "qx/jt/CPO_JT.h"
+
+// C_KESSA_MASTERPO_GLOBAL_GA: base of the cross-line (global) base-and-attachment masters; stands on the host's
+// base-and-attachment master directly. A new object has the host base's roof-slope management switched on and carries
+// the manufacturer stamp.
+class C_KESSA_MASTERPO_GLOBAL_GA : public CPO_GA_MASTERPO {
+ public:
+  C_KESSA_MASTERPO_GLOBAL_GA();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Wardrobe of line BLONT; carries its type id as a key.
+class C_KESSA_BLONT_SCHRANK : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BLONT_SCHRANK();
+};

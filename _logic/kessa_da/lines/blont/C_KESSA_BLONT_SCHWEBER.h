@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO_KVT.h"
+
+// Sliding-door wardrobe of line BLONT.
+class C_KESSA_BLONT_SCHWEBER : public C_KESSA_MASTERPO_KVT {
+ public:
+  C_KESSA_BLONT_SCHWEBER();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// TV panel of line DEMB.
+class C_KESSA_BEIMOEBEL_DEMB_TVPANEEL : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BEIMOEBEL_DEMB_TVPANEEL();
+};

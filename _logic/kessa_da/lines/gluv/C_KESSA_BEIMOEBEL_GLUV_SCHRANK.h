@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Add-on cabinet of line GLUV; carries its type id as a key.
+class C_KESSA_BEIMOEBEL_GLUV_SCHRANK : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BEIMOEBEL_GLUV_SCHRANK();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Bed of line GRELIND; carries its type id as a key.
+class C_KESSA_GRELIND_BETT : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_GRELIND_BETT();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Shelf element of line GRELIND.
+class C_KESSA_GRELIND_REGALELEMENT : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_GRELIND_REGALELEMENT();
+};

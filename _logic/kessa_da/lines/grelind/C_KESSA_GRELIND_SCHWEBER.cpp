@@ -1,0 +1,8 @@
+#include "lines/grelind/C_KESSA_GRELIND_SCHWEBER.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_GRELIND_SCHWEBER::C_KESSA_GRELIND_SCHWEBER() {
+  m_lTypeId = TYPEID_GRELIND_SCHWEBER;
+  SetTypeText("C_KESSA_GRELIND_SCHWEBER");
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Hinged door of line GRELIND; carries its type id as a key.
+class C_KESSA_JT_GRELIND_DREHTUER : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_GRELIND_DREHTUER();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Add-on shelf element of line MURVEN.
+class C_KESSA_BEIMOEBEL_MURVEN_REGALELEMENT : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BEIMOEBEL_MURVEN_REGALELEMENT();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Shelf insert of line MURVEN; carries its type id as a key.
+class C_KESSA_FITTING_MURVEN_REGALINSERT : public C_KESSA_JT {
+ public:
+  C_KESSA_FITTING_MURVEN_REGALINSERT();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Outer side of line MURVEN; carries its type id as a key.
+class C_KESSA_JT_MURVEN_AUSSENSEITE : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_MURVEN_AUSSENSEITE();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Mirror of line MURVEN.
+class C_KESSA_MURVEN_SPIEGEL : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_MURVEN_SPIEGEL();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Foot of an add-on piece of line PAVISK; carries its type id as a key.
+class C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS();
+};

@@ -1,0 +1,9 @@
+#include "lines/pavisk/C_KESSA_JT_PAVISK_BETTFUSS.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_JT_PAVISK_BETTFUSS::C_KESSA_JT_PAVISK_BETTFUSS() {
+  m_lTypeId = TYPEID_JT_PAVISK_BETTFUSS;
+  SetTypeText("C_KESSA_JT_PAVISK_BETTFUSS");
+  AddKey(TYPEID_JT_PAVISK_BETTFUSS);
+}

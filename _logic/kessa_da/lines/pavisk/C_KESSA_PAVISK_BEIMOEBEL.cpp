@@ -1,0 +1,9 @@
+#include "lines/pavisk/C_KESSA_PAVISK_BEIMOEBEL.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_PAVISK_BEIMOEBEL::C_KESSA_PAVISK_BEIMOEBEL() {
+  m_lTypeId = TYPEID_PAVISK_BEIMOEBEL;
+  SetTypeText("C_KESSA_PAVISK_BEIMOEBEL");
+  AddKey(TYPEID_PAVISK_BEIMOEBEL);
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Add-on piece of line PAVISK; carries its type id as a key.
+class C_KESSA_PAVISK_BEIMOEBEL : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_PAVISK_BEIMOEBEL();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Crown and frame-surround segment of line TIRN.
+class C_KESSA_JT_TIRN_KRANZPP : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_TIRN_KRANZPP();
+};

@@ -1,0 +1,8 @@
+#include "lines/tirn/C_KESSA_TIRN_ANBAU_DREHER.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_TIRN_ANBAU_DREHER::C_KESSA_TIRN_ANBAU_DREHER() {
+  m_lTypeId = TYPEID_TIRN_ANBAU_DREHER;
+  SetTypeText("C_KESSA_TIRN_ANBAU_DREHER");
+}

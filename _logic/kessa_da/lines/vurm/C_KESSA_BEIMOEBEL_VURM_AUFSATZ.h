@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Top unit of line VURM; carries its type id as a key.
+class C_KESSA_BEIMOEBEL_VURM_AUFSATZ : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BEIMOEBEL_VURM_AUFSATZ();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Bed bench of line VURM.
+class C_KESSA_BEIMOEBEL_VURM_BETTBANK : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BEIMOEBEL_VURM_BETTBANK();
+};

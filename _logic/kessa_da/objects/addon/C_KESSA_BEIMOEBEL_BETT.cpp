@@ -1,0 +1,9 @@
+#include "objects/addon/C_KESSA_BEIMOEBEL_BETT.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_BEIMOEBEL_BETT::C_KESSA_BEIMOEBEL_BETT() {
+  m_lTypeId = TYPEID_BEIMOEBEL_BETT;
+  SetTypeText("C_KESSA_BEIMOEBEL_BETT");
+  AddKey(TYPEID_BEIMOEBEL_BETT);
+}

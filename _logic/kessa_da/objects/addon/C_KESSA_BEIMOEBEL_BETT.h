@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Add-on bed; carries its type id as a key.
+class C_KESSA_BEIMOEBEL_BETT : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BEIMOEBEL_BETT();
+};

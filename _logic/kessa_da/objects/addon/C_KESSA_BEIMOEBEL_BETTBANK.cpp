@@ -1,0 +1,8 @@
+#include "objects/addon/C_KESSA_BEIMOEBEL_BETTBANK.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_BEIMOEBEL_BETTBANK::C_KESSA_BEIMOEBEL_BETTBANK() {
+  m_lTypeId = TYPEID_BEIMOEBEL_BETTBANK;
+  SetTypeText("C_KESSA_BEIMOEBEL_BETTBANK");
+}

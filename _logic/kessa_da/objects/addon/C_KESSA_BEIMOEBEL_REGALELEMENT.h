@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Add-on shelf element.
+class C_KESSA_BEIMOEBEL_REGALELEMENT : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_BEIMOEBEL_REGALELEMENT();
+};

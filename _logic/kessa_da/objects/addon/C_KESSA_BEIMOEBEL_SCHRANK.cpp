@@ -1,0 +1,8 @@
+#include "objects/addon/C_KESSA_BEIMOEBEL_SCHRANK.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_BEIMOEBEL_SCHRANK::C_KESSA_BEIMOEBEL_SCHRANK() {
+  m_lTypeId = TYPEID_BEIMOEBEL_SCHRANK;
+  SetTypeText("C_KESSA_BEIMOEBEL_SCHRANK");
+}

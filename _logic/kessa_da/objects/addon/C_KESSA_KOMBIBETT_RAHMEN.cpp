@@ -1,0 +1,9 @@
+#include "objects/addon/C_KESSA_KOMBIBETT_RAHMEN.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_KOMBIBETT_RAHMEN::C_KESSA_KOMBIBETT_RAHMEN() {
+  m_lTypeId = TYPEID_KOMBIBETT_RAHMEN;
+  SetTypeText("C_KESSA_KOMBIBETT_RAHMEN");
+  AddKey(TYPEID_KOMBIBETT_RAHMEN);
+}

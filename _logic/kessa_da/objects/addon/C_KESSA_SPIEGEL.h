@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Mirror.
+class C_KESSA_SPIEGEL : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_SPIEGEL();
+};

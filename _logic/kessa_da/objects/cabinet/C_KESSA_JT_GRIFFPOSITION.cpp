@@ -1,0 +1,8 @@
+#include "objects/cabinet/C_KESSA_JT_GRIFFPOSITION.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_JT_GRIFFPOSITION::C_KESSA_JT_GRIFFPOSITION() {
+  m_lTypeId = TYPEID_JT_GRIFFPOSITION;
+  SetTypeText("C_KESSA_JT_GRIFFPOSITION");
+}

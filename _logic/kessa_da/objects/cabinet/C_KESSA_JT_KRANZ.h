@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Crown segment (owner found by GUID).
+class C_KESSA_JT_KRANZ : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_KRANZ();
+};

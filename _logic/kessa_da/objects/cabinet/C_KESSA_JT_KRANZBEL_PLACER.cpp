@@ -1,0 +1,8 @@
+#include "objects/cabinet/C_KESSA_JT_KRANZBEL_PLACER.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_JT_KRANZBEL_PLACER::C_KESSA_JT_KRANZBEL_PLACER() {
+  m_lTypeId = TYPEID_JT_KRANZBEL_PLACER;
+  SetTypeText("C_KESSA_JT_KRANZBEL_PLACER");
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Door panel field (grain direction, field height print).
+class C_KESSA_JT_TUERFELD : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_TUERFELD();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Drawer of the cabinet system.
+class C_KESSA_SCH_SCHUBKASTEN : public C_KESSA_JT {
+ public:
+  C_KESSA_SCH_SCHUBKASTEN();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Property object: bed plinth; carries its type id as a key.
+class C_KESSA_EIGENSCH_BETTSOCKEL : public C_KESSA_JT {
+ public:
+  C_KESSA_EIGENSCH_BETTSOCKEL();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Property object: desk top unit; carries its type id as a key.
+class C_KESSA_EIGENSCH_SCHREIBTISCHAUFSATZ : public C_KESSA_JT {
+ public:
+  C_KESSA_EIGENSCH_SCHREIBTISCHAUFSATZ();
+};

@@ -1,0 +1,9 @@
+#include "objects/fittings/C_KESSA_EIGENSCH_TVHALTER.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_EIGENSCH_TVHALTER::C_KESSA_EIGENSCH_TVHALTER() {
+  m_lTypeId = TYPEID_EIGENSCH_TVHALTER;
+  SetTypeText("C_KESSA_EIGENSCH_TVHALTER");
+  AddKey(TYPEID_EIGENSCH_TVHALTER);
+}

@@ -1,0 +1,9 @@
+#include "objects/fittings/C_KESSA_FITTING_REGALTUER.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_FITTING_REGALTUER::C_KESSA_FITTING_REGALTUER() {
+  m_lTypeId = TYPEID_FITTING_REGALTUER;
+  SetTypeText("C_KESSA_FITTING_REGALTUER");
+  AddKey(TYPEID_FITTING_REGALTUER);
+}

@@ -1,0 +1,9 @@
+#include "objects/fittings/C_KESSA_SCH_EIGENSCH_LAMPEN.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_SCH_EIGENSCH_LAMPEN::C_KESSA_SCH_EIGENSCH_LAMPEN() {
+  m_lTypeId = TYPEID_SCH_EIGENSCH_LAMPEN;
+  SetTypeText("C_KESSA_SCH_EIGENSCH_LAMPEN");
+  AddKey(TYPEID_SCH_EIGENSCH_LAMPEN);
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Property object: end strip (S4); carries its type id as a key.
+class C_KESSA_SCH_EIGENSCH_S4_ABSCHLUSS : public C_KESSA_JT {
+ public:
+  C_KESSA_SCH_EIGENSCH_S4_ABSCHLUSS();
+};

@@ -1,0 +1,9 @@
+#include "objects/fittings/C_KESSA_SCH_EIGENSCH_TUEREN.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_SCH_EIGENSCH_TUEREN::C_KESSA_SCH_EIGENSCH_TUEREN() {
+  m_lTypeId = TYPEID_SCH_EIGENSCH_TUEREN;
+  SetTypeText("C_KESSA_SCH_EIGENSCH_TUEREN");
+  AddKey(TYPEID_SCH_EIGENSCH_TUEREN);
+}

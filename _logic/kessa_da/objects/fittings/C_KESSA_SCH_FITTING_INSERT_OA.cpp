@@ -1,0 +1,8 @@
+#include "objects/fittings/C_KESSA_SCH_FITTING_INSERT_OA.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_SCH_FITTING_INSERT_OA::C_KESSA_SCH_FITTING_INSERT_OA() {
+  m_lTypeId = TYPEID_SCH_FITTING_INSERT_OA;
+  SetTypeText("C_KESSA_SCH_FITTING_INSERT_OA");
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Insert variant OA of the cabinet system.
+class C_KESSA_SCH_FITTING_INSERT_OA : public C_KESSA_JT {
+ public:
+  C_KESSA_SCH_FITTING_INSERT_OA();
+};

@@ -1,0 +1,9 @@
+#include "objects/global/C_KESSA_CROSSZUB_FITTING.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_CROSSZUB_FITTING::C_KESSA_CROSSZUB_FITTING() {
+  m_lTypeId = TYPEID_CROSSZUB_FITTING;
+  SetTypeText("C_KESSA_CROSSZUB_FITTING");
+  AddKey(TYPEID_CROSSZUB_FITTING);
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Cross-line GA end side; carries its type id as a key.
+class C_KESSA_JT_GLOBAL_GA_ABSCHLUSSSEITE : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_GLOBAL_GA_ABSCHLUSSSEITE();
+};

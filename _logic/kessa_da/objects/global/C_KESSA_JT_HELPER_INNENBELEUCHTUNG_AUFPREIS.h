@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Surcharge helper for interior lighting; carries its type id as a key.
+class C_KESSA_JT_HELPER_INNENBELEUCHTUNG_AUFPREIS : public C_KESSA_JT {
+ public:
+  C_KESSA_JT_HELPER_INNENBELEUCHTUNG_AUFPREIS();
+};

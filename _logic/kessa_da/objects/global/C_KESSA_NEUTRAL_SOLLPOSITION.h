@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// Target-position accessory (line-neutral); carries its type id as a key.
+class C_KESSA_NEUTRAL_SOLLPOSITION : public C_KESSA_JT {
+ public:
+  C_KESSA_NEUTRAL_SOLLPOSITION();
+};

@@ -1,0 +1,9 @@
+#include "objects/global/C_KESSA_PO_GLOBAL_AUFSATZ.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_PO_GLOBAL_AUFSATZ::C_KESSA_PO_GLOBAL_AUFSATZ() {
+  m_lTypeId = TYPEID_PO_GLOBAL_AUFSATZ;
+  SetTypeText("C_KESSA_PO_GLOBAL_AUFSATZ");
+  AddKey(TYPEID_PO_GLOBAL_AUFSATZ);
+}

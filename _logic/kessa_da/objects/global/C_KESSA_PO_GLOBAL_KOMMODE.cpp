@@ -1,0 +1,9 @@
+#include "objects/global/C_KESSA_PO_GLOBAL_KOMMODE.h"
+
+#include "kessa_keys.h"
+
+C_KESSA_PO_GLOBAL_KOMMODE::C_KESSA_PO_GLOBAL_KOMMODE() {
+  m_lTypeId = TYPEID_PO_GLOBAL_KOMMODE;
+  SetTypeText("C_KESSA_PO_GLOBAL_KOMMODE");
+  AddKey(TYPEID_PO_GLOBAL_KOMMODE);
+}

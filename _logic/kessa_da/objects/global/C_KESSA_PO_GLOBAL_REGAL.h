@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO_GLOBAL.h"
+
+// Cross-line shelf master; carries its type id as a key.
+class C_KESSA_PO_GLOBAL_REGAL : public C_KESSA_MASTERPO_GLOBAL {
+ public:
+  C_KESSA_PO_GLOBAL_REGAL();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_JT.h"
+
+// End panel (child object).
+class C_KESSA_ABSCHLUSSWANGE : public C_KESSA_JT {
+ public:
+  C_KESSA_ABSCHLUSSWANGE();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO_KVT.h"
+
+// Sliding-door wardrobe of the KVT family.
+class C_KESSA_SCHWEBER : public C_KESSA_MASTERPO_KVT {
+ public:
+  C_KESSA_SCHWEBER();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Chest of drawers.
+class C_KESSA_SK_KOMMODE : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_SK_KOMMODE();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "frame/C_KESSA_MASTERPO.h"
+
+// Floor piece between side uprights.
+class C_KESSA_WANGENBODEN : public C_KESSA_MASTERPO {
+ public:
+  C_KESSA_WANGENBODEN();
+};
