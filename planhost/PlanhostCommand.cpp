@@ -1,0 +1,104 @@
+#include "PlanhostCommand.h"
+
+#include <exception>
+#include <optional>
+
+#include "PlanhostError.h"
+#include "PluginLibraries.h"
+#include "ResultWriter.h"
+#include "ScenarioLoader.h"
+#include "SceneBuilder.h"
+#include "StepRunner.h"
+#include "qx/core/CQxMc.h"
+
+namespace {
+
+constexpr char kUsage[] = "usage: planhost run FILE [--json] [--plugin-dir DIR]";
+constexpr int kExitBadInput = 2;
+
+struct Options {
+  std::string file;
+  bool json = false;
+  std::optional<std::string> pluginDir;
+};
+
+Options ParseArguments(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] != "run") throw PlanhostError(kUsage);
+  Options options;
+  bool haveFile = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--json") {
+      options.json = true;
+    } else if (args[i] == "--plugin-dir") {
+      if (i + 1 >= args.size()) throw PlanhostError(std::string("--plugin-dir needs a folder; ") + kUsage);
+      options.pluginDir = args[++i];
+    } else if (!haveFile && !args[i].empty() && args[i][0] != '-') {
+      options.file = args[i];
+      haveFile = true;
+    } else {
+      throw PlanhostError("unexpected argument \"" + args[i] + "\"; " + kUsage);
+    }
+  }
+  if (!haveFile) throw PlanhostError(kUsage);
+  return options;
+}
+
+// The scene controller of one run, installed as the host's for its lifetime. The scene is freed (plug-in objects
+// through the plug-in) before the host's pointer is cleared.
+class HostScene {
+ public:
+  HostScene() {
+    mc_.emplace();
+    _SetQxMc(&*mc_);
+  }
+  ~HostScene() {
+    mc_.reset();
+    _SetQxMc(nullptr);
+  }
+  HostScene(const HostScene&) = delete;
+  HostScene& operator=(const HostScene&) = delete;
+  CQxMc& mc() { return *mc_; }
+
+ private:
+  std::optional<CQxMc> mc_;
+};
+
+// Runs the scenario and builds the whole output text.
+std::string RunScenario(const Options& options) {
+  const Scenario scenario = ScenarioLoader::LoadFile(options.file);
+  // Declared before the scene, so the libraries are closed only after the scene and its objects are gone.
+  PluginLibraries plugins(options.pluginDir.value_or(PluginLibraries::ExecutableFolder()));
+  HostScene scene;
+  CQxMc& mc = scene.mc();
+  SceneBuilder builder(scenario, mc, plugins.FactoryProblem());
+  builder.ApplySettings();
+  builder.LoadProductData(PLANHOST_DEFAULT_DATA);
+  plugins.Connect(mc);
+  builder.PlaceObjects();
+  builder.ApplyRoom();
+  StepRunner runner(scenario, mc);
+  for (const ScenarioStep& step : scenario.steps) runner.Run(step);
+  std::vector<std::string> folders;
+  for (const auto& [name, folder] : scenario.settings.paths) folders.push_back(folder);
+  const ResultWriter writer(mc, runner.Pages(), folders);
+  return options.json ? writer.Json() : writer.Summary();
+}
+
+}  // namespace
+
+int RunPlanhost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string file;
+  try {
+    const Options options = ParseArguments(args);
+    file = options.file;
+    const std::string text = RunScenario(options);
+    out << text;
+    out.flush();
+    return 0;
+  } catch (const PlanhostError& e) {
+    err << "planhost: " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    err << "planhost: " << (file.empty() ? "" : file + ": ") << e.what() << "\n";
+  }
+  return kExitBadInput;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// ResultWriter: the result of a run, read from the scene and the host's recorder after the last step. As JSON (the
+// whole result: every object with its values and outputs, the order list, diagnostics, recorded calls, messages,
+// log lines, the files in the scenario's folders, tables and printed pages) or as the readable summary (the order list
+// and each object's red boxes and markers). Objects appear in scene order; the same scene gives the same text.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "StepRunner.h"
+#include "qx/core/CQxMc.h"
+
+class ResultWriter {
+ public:
+  // folders: the folders the scenario names; the files in them after the run are listed.
+  ResultWriter(const CQxMc& mc, const std::vector<PrintedPage>& pages, std::vector<std::string> folders);
+
+  nlohmann::ordered_json Result() const;
+  // The JSON result as printed by --json (indented, ending in a newline).
+  std::string Json() const;
+  std::string Summary() const;
+
+ private:
+  const CQxMc& mc_;
+  const std::vector<PrintedPage>& pages_;
+  std::vector<std::string> folders_;
+};

@@ -1,0 +1,122 @@
+#pragma once
+// The scenario model: what a scenario file asks for, read and type-checked by ScenarioLoader and not yet applied to
+// a scene. Every object and step keeps the path of its JSON field ("objects[0].children[1]", "steps[2].set"), so
+// errors found later (an unknown type id, an unknown object id) still name the field.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "qx/core/QxTypes.h"
+#include "qx/core/QxValue.h"
+#include "qx/geometry/QxRoof.h"
+
+// Values a scenario writes on an object, when it is placed or in a set step. An empty optional deletes the value
+// (set steps only); a key entry is added when true and removed when false.
+struct ScenarioValues {
+  std::optional<QxPoint> dim;
+  std::optional<QxPoint> pos;
+  std::optional<QxPoint> rot;
+  std::vector<std::pair<long, std::optional<long>>> longs;
+  std::vector<std::pair<long, std::optional<double>>> doubles;
+  std::vector<std::pair<long, std::optional<std::string>>> strings;
+  std::vector<std::pair<std::string, std::optional<QxValue>>> features;
+  std::vector<std::pair<long, bool>> keys;
+};
+
+// Rows of cells of a named table; a cell naming a scenario object id becomes that object's GUID when placed.
+struct ScenarioTable {
+  std::string name;
+  std::vector<std::vector<std::string>> rows;
+};
+
+struct ScenarioObject {
+  std::string path;
+  std::string id;
+  long type = 0;
+  std::optional<std::string> program;
+  ScenarioValues values;
+  std::vector<std::pair<long, QxValue>> temps;  // temporary attributes (an order position's article, quantity ...)
+  std::vector<ScenarioTable> tables;
+  std::vector<ScenarioObject> children;
+};
+
+struct ScenarioRoom {
+  std::optional<double> height;
+  std::optional<QxRoomRoof> roof;  // fields left out keep the roof model's defaults
+};
+
+struct ScenarioSettings {
+  std::vector<std::pair<std::string, std::string>> app;
+  std::vector<std::pair<long, QxValue>> vars;
+  std::vector<std::pair<std::string, std::string>> paths;
+  std::optional<std::string> now;
+};
+
+// ---- Steps ------------------------------------------------------------------------------------------------------
+
+struct EvaluateStep {
+  int passes = 1;
+};
+
+struct SetStep {
+  std::string object;
+  ScenarioValues values;
+};
+
+struct DeleteStep {
+  std::string object;
+};
+
+struct MenuStep {
+  std::string object;
+  long id = 0;
+};
+
+struct GripStep {
+  std::string object;
+  long code = 0;
+  QxPoint to;  // the mouse point, world coordinates
+  std::optional<std::string> hit;
+};
+
+struct DropStep {
+  std::string object;
+  std::optional<std::string> hit;
+  QxPoint point;  // the pick point in the hit object's coordinates (world without a hit)
+  long side = 0;
+  long mode = 0;
+};
+
+struct PrintStep {
+  std::string object;
+  long view = 0;
+};
+
+// A named host function (called with id and object), or without a name the unnamed handlers (id and value).
+struct CallStep {
+  std::optional<std::string> function;
+  long id = 0;
+  long value = 0;
+  std::optional<std::string> object;
+  std::vector<std::pair<long, QxValue>> vars;
+};
+
+using ScenarioStepAction =
+    std::variant<EvaluateStep, SetStep, DeleteStep, MenuStep, GripStep, DropStep, PrintStep, CallStep>;
+
+struct ScenarioStep {
+  std::string path;  // "steps[2].set"
+  ScenarioStepAction action;
+};
+
+struct Scenario {
+  std::string file;                 // as named on the command line, for messages
+  std::optional<std::string> data;  // product data folder; the bundled set when absent
+  ScenarioSettings settings;
+  ScenarioRoom room;
+  std::vector<ScenarioObject> objects;
+  std::vector<ScenarioStep> steps;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// ScenarioLoader: reads a scenario file into the scenario model and checks every field's type on the way. Unknown
+// fields and step kinds are errors, so a misspelt field never passes silently. Failures throw PlanhostError with
+// the file and the field path ("scenario.json: objects[0].dim: expected an array of 3 numbers"). Checks that need a
+// scene (type ids, object ids named by steps) are made when the scene is built and the steps run.
+
+#include <string>
+
+#include "Scenario.h"
+
+class ScenarioLoader {
+ public:
+  // Reads the file; an unreadable file is an error naming it.
+  static Scenario LoadFile(const std::string& file);
+  // Parses the text of a scenario; file names it in messages.
+  static Scenario Parse(const std::string& text, const std::string& file);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// SceneBuilder: turns a checked scenario into host state before the steps run: the settings (application values,
+// folders, host variables, the clock), the product data, the scenario's objects placed below the scene root with
+// their values and tables, and the room. Objects get the scenario ids as GUIDs, so steps and tables find them by id.
+// Failures (an unknown type id, a folder the host does not know) throw PlanhostError naming the file and field.
+
+#include <string>
+
+#include "Scenario.h"
+#include "qx/core/CQxMc.h"
+
+class SceneBuilder {
+ public:
+  // factoryProblem: why plug-in types cannot be made ("" when they can), reported for the first object needing one.
+  SceneBuilder(const Scenario& scenario, CQxMc& mc, std::string factoryProblem);
+
+  // Host settings from the scenario: application-behaviour values, folders, host variables and the current time.
+  void ApplySettings();
+  // Loads the scenario's product data folder, else the bundled set in defaultFolder.
+  void LoadProductData(const std::string& defaultFolder);
+  // Places every scenario object (children below their parents) and then fills their tables.
+  void PlaceObjects();
+  // The room: its height on the scene root (double -10020) and its sloped ceiling in the host's roof model.
+  void ApplyRoom();
+
+  // Sets a host temporary variable with the type of the value.
+  static void SetHostVariable(long id, const QxValue& value);
+  // Writes values on an object as a user changes them; an empty optional deletes.
+  static void ApplyValues(CPO_QX& object, const ScenarioValues& values);
+
+ private:
+  void PlaceObject(const ScenarioObject& item, CPO_QX* parent);
+  void FillTables(const ScenarioObject& item);
+  CPO_QX* Create(const ScenarioObject& item, CPO_QX* parent);
+
+  const Scenario& scenario_;
+  CQxMc& mc_;
+  std::string factoryProblem_;
+};

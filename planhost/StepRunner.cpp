@@ -1,0 +1,131 @@
+#include "StepRunner.h"
+
+#include <variant>
+
+#include "PlanhostError.h"
+#include "SceneBuilder.h"
+#include "qx/core/CVars.h"
+#include "qx/diag/QxRecorder.h"
+#include "qx/functions/CQxFunctionCall.h"
+#include "qx/jt/QxPickState.h"
+
+namespace {
+
+// The host variable that tells a dropped object on which side of the hit object it was dropped.
+constexpr long kDropSideVariable = 50;
+// The mouse-button bit the host reports while a grip is dragged.
+constexpr long kDragMouseBit = 16;
+// The manufacturer the plug-ins register their host functions under.
+constexpr char kManufacturer[] = "kessa";
+
+}  // namespace
+
+StepRunner::StepRunner(const Scenario& scenario, CQxMc& mc) : scenario_(scenario), mc_(mc) {}
+
+void StepRunner::Run(const ScenarioStep& step) {
+  std::visit([&](const auto& action) { Do(step.path, action); }, step.action);
+  if (mc_.TakeRecalculationRequest()) mc_.Evaluate(1);
+}
+
+CPO_QX* StepRunner::Find(const std::string& field, const std::string& id) const {
+  CPO_QX* object = mc_.SearchLObyGuid(id);
+  if (object == nullptr || object == mc_.PointerGetScenePointer()) {
+    throw ScenarioFieldError(scenario_.file, field, "unknown object id \"" + id + "\"");
+  }
+  return object;
+}
+
+template <typename Fn>
+void StepRunner::CallGuarded(const CPO_QX& object, const char* method, Fn&& call) {
+  const std::string where = object.GetTypeText() + "::" + method;
+  try {
+    call();
+  } catch (...) {
+    QxRecorder::Get().Diagnostic(0, 0, where);
+    mc_.NoteErrorReported();
+  }
+}
+
+void StepRunner::Do(const std::string& /*path*/, const EvaluateStep& step) {
+  mc_.Evaluate(step.passes);
+}
+
+void StepRunner::Do(const std::string& path, const SetStep& step) {
+  SceneBuilder::ApplyValues(*Find(path + ".object", step.object), step.values);
+}
+
+void StepRunner::Do(const std::string& path, const DeleteStep& step) {
+  mc_.DeleteObject(Find(path + ".object", step.object));
+}
+
+void StepRunner::Do(const std::string& path, const MenuStep& step) {
+  CPO_QX* object = Find(path + ".object", step.object);
+  CallGuarded(*object, "OnMenuId", [&] { object->OnMenuId(step.id); });
+}
+
+void StepRunner::Do(const std::string& path, const GripStep& step) {
+  CPO_QX* object = Find(path + ".object", step.object);
+  SetGripPickState(step, step.hit ? Find(path + ".hit", *step.hit) : nullptr);
+  CallGuarded(*object, "SetAction", [&] { object->SetAction(step.code, false); });
+  QxPickState::Get().Reset();
+}
+
+void StepRunner::SetGripPickState(const GripStep& step, CPO_QX* hit) {
+  QxPickState& pick = QxPickState::Get();
+  pick.Reset();
+  pick.SetHit(hit);
+  pick.SetLastGripCode(step.code);
+  pick.SetMouseButtonBits(kDragMouseBit);
+  // step.to, the mouse point in world coordinates, goes to the pick state once the host keeps one.
+}
+
+void StepRunner::Do(const std::string& path, const DropStep& step) {
+  CPO_QX* object = Find(path + ".object", step.object);
+  CPO_QX* hit = step.hit ? Find(path + ".hit", *step.hit) : nullptr;
+  QxPickState& pick = QxPickState::Get();
+  pick.Reset();
+  pick.SetHit(hit);
+  pick.SetPickPointLocal(step.point);
+  GetVarGlobalTemp()->SetLong(kDropSideVariable, step.side);
+
+  // The drop matrix (world): the object turned as it stands, its origin at the pick point. The object may place
+  // itself; when it does not, the host puts it there.
+  const QxPoint world = hit != nullptr ? hit->LocalToWorld(step.point) : step.point;
+  QxMatrix placement = object->GetWorldMatrix();
+  placement.m[0][3] = world.x;
+  placement.m[1][3] = world.y;
+  placement.m[2][3] = world.z;
+  double matrix[4][4];
+  placement.CopyTo(matrix);
+  bool placed = false;
+  CallGuarded(*object, "SetAlignByDrop", [&] { placed = object->SetAlignByDrop(0, matrix); });
+  if (!placed && mc_.IsAlive(object)) {
+    const CPO_QX* parent = object->GetParentLO();
+    object->SetPos(parent != nullptr ? parent->WorldToLocal(world) : world);
+  }
+  pick.Reset();
+}
+
+void StepRunner::Do(const std::string& path, const PrintStep& step) {
+  CPO_QX* object = Find(path + ".object", step.object);
+  CQxViewData view;
+  view.viewType = step.view;
+  double matrix[4][4];
+  object->GetWorldMatrix().CopyTo(matrix);
+  CallGuarded(*object, "EvaluateData4Print", [&] { object->EvaluateData4Print(&view, matrix); });
+  pages_.push_back({std::nullopt, view.graphics.Items()});
+}
+
+void StepRunner::Do(const std::string& path, const CallStep& step) {
+  CPO_QX* object = step.object ? Find(path + ".object", *step.object) : nullptr;
+  for (const auto& [id, value] : step.vars) SceneBuilder::SetHostVariable(id, value);
+  CQxFunctionCall* functions = CQxFunctionCallController::GetQxFunctionCallPointer();
+  if (!step.function) {
+    functions->CallUnnamed(step.id, step.value);
+    return;
+  }
+  if (!functions->CallNamed(kManufacturer, *step.function, step.id, object)) {
+    throw ScenarioFieldError(scenario_.file, path + ".function",
+                             "no host function \"" + *step.function + "\" is registered");
+  }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// StepRunner: runs a scenario's steps on the built scene, as the host does when a user acts: evaluation passes,
+// changes of values, deletions, context-menu actions, grip drags, drops, print evaluations and host-function calls.
+// Steps name objects by id (a scenario id, or "<parent id>/<main key>.<sub key>" for a generated child); an id that
+// names no object is an error. An exception leaving a plug-in method called here is recorded in the diagnostics
+// with the method and the run goes on. A recalculation requested during a step is followed by one pass.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scenario.h"
+#include "qx/core/CGraphicObject.h"
+#include "qx/core/CQxMc.h"
+
+// The drawing one print step produced, and the file it was rendered to when one was written.
+struct PrintedPage {
+  std::optional<std::string> file;
+  std::vector<QxGraphicPrimitive> primitives;
+};
+
+class StepRunner {
+ public:
+  StepRunner(const Scenario& scenario, CQxMc& mc);
+
+  void Run(const ScenarioStep& step);
+  const std::vector<PrintedPage>& Pages() const { return pages_; }
+
+ private:
+  void Do(const std::string& path, const EvaluateStep& step);
+  void Do(const std::string& path, const SetStep& step);
+  void Do(const std::string& path, const DeleteStep& step);
+  void Do(const std::string& path, const MenuStep& step);
+  void Do(const std::string& path, const GripStep& step);
+  void Do(const std::string& path, const DropStep& step);
+  void Do(const std::string& path, const PrintStep& step);
+  void Do(const std::string& path, const CallStep& step);
+
+  // The pointer state of a grip drag: hit object, grip code, pressed mouse button.
+  static void SetGripPickState(const GripStep& step, CPO_QX* hit);
+  // The object a step names by id; field is the step field holding the id.
+  CPO_QX* Find(const std::string& field, const std::string& id) const;
+  // Calls a plug-in method the way the host does: an escaping exception is recorded, not passed on.
+  template <typename Fn>
+  void CallGuarded(const CPO_QX& object, const char* method, Fn&& call);
+
+  const Scenario& scenario_;
+  CQxMc& mc_;
+  std::vector<PrintedPage> pages_;
+};

@@ -1,0 +1,119 @@
+// The planhost command with the real plug-ins: the readable summary, the exact shape of the JSON result, plug-in
+// objects made and freed through the plug-in, and the command-line and plug-in errors.
+#include "PlanhostCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "QxTestScene.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+std::string WriteScenario(const std::string& name, const std::string& text) {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+Outcome Planhost(std::vector<std::string> args) {
+  QxTestScene hostState;  // fresh recorder and host variables for the run
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunPlanhost(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+constexpr char kGroups[] = R"({
+  "objects": [
+    {"id": "g1", "type": 30012, "children": [
+      {"id": "pos1", "type": 30010, "temp": {"string": {"2000": "KVT1.1000"}, "long": {"2010": 1, "2020": 0},
+                                              "double": {"2030": 1000, "2040": 600, "2050": 2200}}},
+      {"id": "mark1", "type": 30013, "string": {"4000": "47"}}]},
+    {"id": "v1", "type": 30016}],
+  "steps": [{"evaluate": {}}]
+})";
+
+TEST(PlanhostCommand, SummaryListsOrderLinesRedBoxesAndMarkers) {
+  const std::string file = WriteScenario("planhost_summary.json", kGroups);
+  const Outcome run = Planhost({"run", file, "--plugin-dir", KESSA_BIN_DIR});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Order list (1 position)\n"
+            "  article                 quantity  kind  size                    owner\n"
+            "  KVT1.1000               1         0     1000 x 600 x 2200       g1\n"
+            "Red boxes and markers\n"
+            "  g1: markers 47\n");
+  EXPECT_EQ(run.err, "");
+}
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+TEST(PlanhostCommand, JsonResultHasTheDocumentedShape) {
+  const std::string file = WriteScenario("planhost_shape.json", kGroups);
+  const Outcome run = Planhost({"run", file, "--json", "--plugin-dir", KESSA_BIN_DIR});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto result = nlohmann::ordered_json::parse(run.out);
+  EXPECT_EQ(Keys(result), (std::vector<std::string>{"objects", "orderList", "diagnostics", "calls", "messages", "log",
+                                                    "files", "sceneTables", "infoCenterTables", "pages"}));
+  const auto& group = result["objects"][0];
+  EXPECT_EQ(Keys(group), (std::vector<std::string>{"id",      "guid",     "type",     "typeText", "dim",
+                                                   "pos",     "rot",      "long",     "double",   "string",
+                                                   "temp",    "features", "keys",     "redBoxes", "additionalTexts",
+                                                   "tables",  "polyline", "graphics", "polygons", "members",
+                                                   "children"}));
+  EXPECT_EQ(Keys(group["temp"]), (std::vector<std::string>{"long", "double", "string"}));
+  EXPECT_EQ(group["children"][0]["id"], "pos1");
+  EXPECT_EQ(Keys(result["orderList"][0]), (std::vector<std::string>{"owner", "article", "quantity", "kind", "dim"}));
+}
+
+TEST(PlanhostCommand, PluginObjectsAreMadeThroughThePlugin) {
+  const std::string file = WriteScenario("planhost_plugin.json",
+                                         R"({"objects": [{"id": "w1", "type": 4000141, "dim": [1000, 600, 2200]}]})");
+  const Outcome run = Planhost({"run", file, "--json", "--plugin-dir", KESSA_BIN_DIR});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto result = nlohmann::json::parse(run.out);
+  EXPECT_EQ(result["objects"][0]["type"], 4000141);
+  EXPECT_EQ(result["objects"][0]["string"]["10499"], "kessa");
+}
+
+TEST(PlanhostCommand, BadCommandLinesAndMissingPluginsFailWithoutOutput) {
+  const std::string file = WriteScenario("planhost_bad.json", kGroups);
+  const std::string emptyFolder = testing::TempDir() + "planhost_no_plugins";
+  std::filesystem::create_directories(emptyFolder);
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "planhost: usage: planhost run FILE [--json] [--plugin-dir DIR]\n"},
+      {{"show", file}, "planhost: usage: planhost run FILE [--json] [--plugin-dir DIR]\n"},
+      {{"run"}, "planhost: usage: planhost run FILE [--json] [--plugin-dir DIR]\n"},
+      {{"run", file, "--plugin-dir"},
+       "planhost: --plugin-dir needs a folder; usage: planhost run FILE [--json] [--plugin-dir DIR]\n"},
+      {{"run", file, "--xml"},
+       "planhost: unexpected argument \"--xml\"; usage: planhost run FILE [--json] [--plugin-dir DIR]\n"},
+      {{"run", file, "--plugin-dir", emptyFolder},
+       "planhost: cannot load the plug-in " + emptyFolder + "/libkessa_da.so: "},
+  };
+  for (const auto& [args, message] : cases) {
+    const Outcome run = Planhost(args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+  }
+}
+
+}  // namespace

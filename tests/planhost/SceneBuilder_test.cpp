@@ -1,0 +1,132 @@
+// Building a scene from a scenario: where objects, values, tables, settings and the room go, and the errors that
+// need a scene to be found (type ids, ids the host holds, folder names, roof values).
+#include "SceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlanhostError.h"
+#include "QxTestScene.h"
+#include "ScenarioLoader.h"
+#include "qx/core/CVars.h"
+#include "qx/files/CQxEnviromentInfo.h"
+
+namespace {
+
+// A factory that knows one type, as the plug-in's does.
+constexpr long kKnownPluginType = 4000141;
+
+int CreateKnownType(CPO_QX** out, long /*unused*/, long typeId) {
+  if (typeId != kKnownPluginType) return 0;
+  *out = new CPO_QX();
+  (*out)->SetTypeId(typeId);
+  return 1;
+}
+
+void DeleteObject(CPO_QX* object) {
+  delete object;
+}
+
+// Builds the scenario the way planhost does; answers the error message, or "" when the build succeeds.
+std::string Build(QxTestScene& scene, const std::string& text, const std::string& factoryProblem = "") {
+  try {
+    const Scenario scenario = ScenarioLoader::Parse(text, "s.json");
+    SceneBuilder builder(scenario, scene.mc(), factoryProblem);
+    builder.ApplySettings();
+    builder.PlaceObjects();
+    builder.ApplyRoom();
+  } catch (const PlanhostError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+struct SceneError {
+  const char* text;
+  const char* factoryProblem;
+  const char* message;
+};
+
+TEST(SceneBuilder, NamesFieldOfValuesTheHostRejects) {
+  const SceneError cases[] = {
+      {R"({"objects": [{"id": "a", "type": 12345}]})", "", "s.json: objects[0].type: unknown type id 12345"},
+      {R"({"objects": [{"id": "a", "type": 30012, "children": [{"id": "b", "type": 4000106}]}]})", "",
+       "s.json: objects[0].children[0].type: unknown type id 4000106"},
+      {R"({"objects": [{"id": "a", "type": 4000141}]})", "libkessa_da.so does not export CreateInstanceLO",
+       "s.json: objects[0].type: type id 4000141 needs the plug-in factory, but libkessa_da.so does not export "
+       "CreateInstanceLO"},
+      {R"({"objects": [{"id": "scene", "type": 30012}]})", "",
+       "s.json: objects[0].id: the id \"scene\" is taken by the host"},
+      {R"({"settings": {"paths": {"desktop": "out"}}})", "",
+       "s.json: settings.paths.desktop: unknown folder name (debug, import, temp, companydata, application, manu)"},
+      {R"({"room": {"roof": {"kneeHeight": 1200, "ridgeHeight": 2600, "depth": 0}}})", "",
+       "s.json: room.roof.depth: value out of range"},
+      {R"({"room": {"roof": {"type": 4, "kneeHeight": 1200, "ridgeHeight": 2600, "depth": 1500}}})", "",
+       "s.json: room.roof.type: value out of range"},
+  };
+  for (const SceneError& c : cases) {
+    QxTestScene scene;
+    scene.mc().RegisterLibrary("kessa", &CreateKnownType, &DeleteObject);
+    EXPECT_EQ(Build(scene, c.text, c.factoryProblem), c.message) << c.text;
+  }
+}
+
+TEST(SceneBuilder, MissingProductDataFolderIsNamed) {
+  QxTestScene scene;
+  const Scenario scenario = ScenarioLoader::Parse(R"({"data": "no/such/folder"})", "s.json");
+  SceneBuilder builder(scenario, scene.mc(), "");
+  try {
+    builder.LoadProductData("unused");
+    FAIL() << "no error";
+  } catch (const PlanhostError& e) {
+    EXPECT_STREQ(e.what(), "s.json: data: product data folder \"no/such/folder\" not found");
+  }
+}
+
+TEST(SceneBuilder, PlacesObjectsWithTheirValuesUnderTheirIds) {
+  QxTestScene scene;
+  scene.mc().RegisterLibrary("kessa", &CreateKnownType, &DeleteObject);
+  ASSERT_EQ(Build(scene, R"({
+    "settings": {"vars": {"50": 4, "4001001": "import"}, "now": "2026-12-14T10:00:00",
+                 "app": {"KESSA_SAP_EXPORT_PFAD": "out"}},
+    "room": {"height": 2600},
+    "objects": [
+      {"id": "w1", "type": 4000141, "program": "KVT1", "dim": [1000, 600, 2200], "pos": [5, 6, 7],
+       "features": {"L": 3, "D": 0.5, "S": "x"}, "keys": [4002038],
+       "tables": {"Nachbarn_Rechts": [["w2", "w9", 1.5]]}},
+      {"id": "g", "type": 30012, "children": [{"id": "w2", "type": 30010, "temp": {"string": {"2000": "A.1"}}}]}
+    ]})"),
+            "");
+  CPO_QX* root = scene.root();
+  EXPECT_EQ(root->GetDoubleLocal(-10020, 0.0), 2600.0);
+  EXPECT_EQ(GetVarGlobalTemp()->GetLong(50, 0), 4);
+  EXPECT_EQ(GetVarGlobalTemp()->GetString(4001001, ""), "import");
+  EXPECT_EQ(scene.mc().Clock().now, "2026-12-14T10:00:00");
+  EXPECT_EQ(CQxEnviromentInfo::ApplicationBehaviourGetValue("KESSA_SAP_EXPORT_PFAD", ""), "out");
+  CQxEnviromentInfo::Reset();
+
+  ASSERT_EQ(root->GetChildCount(), 2);
+  CPO_QX* w1 = scene.mc().SearchLObyGuid("w1");
+  ASSERT_EQ(w1, root->GetChild(0));
+  EXPECT_EQ(w1->GetTypeId(), kKnownPluginType);
+  EXPECT_EQ(w1->GetStringLocal(10500, ""), "KVT1");
+  EXPECT_EQ(w1->GetStringLocal(10499, ""), "kessa");
+  EXPECT_EQ(w1->GetManufacturerName(), "kessa");
+  EXPECT_EQ(w1->GetPos(), (QxPoint{5, 6, 7}));
+  EXPECT_EQ(w1->F_GL("L"), 3);
+  EXPECT_EQ(w1->F_GD("D"), 0.5);
+  EXPECT_EQ(w1->F_GS("S"), "x");
+  EXPECT_TRUE(w1->IfIsKey(4002038));
+  // A cell naming a scenario object holds its GUID; other cells stay as written.
+  const CQxStringTable* table = w1->GetTableContainer().GetTablePointer("Nachbarn_Rechts");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->Rows().at(0), (std::vector<std::string>{scene.mc().SearchLObyGuid("w2")->GetGUID(), "w9", "1.5"}));
+
+  CPO_QX* w2 = scene.mc().SearchLObyGuid("w2");
+  ASSERT_NE(w2, nullptr);
+  EXPECT_EQ(w2->GetParentLO()->GetGUID(), "g");
+  EXPECT_EQ(w2->GetStringLocalTemp(2000, ""), "A.1");
+}
+
+}  // namespace
