@@ -1,0 +1,3 @@
+#include "CKRANZ_ZEICHNUNG.h"
+
+void CKRANZ_ZEICHNUNG::SonderseiteDruck_Kranz() {}

@@ -1,0 +1,3 @@
+#include "CgiQxpExport.h"
+
+void CgiLoopCreateQxps() {}

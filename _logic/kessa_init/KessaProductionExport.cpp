@@ -1,0 +1,3 @@
+#include "KessaProductionExport.h"
+
+void KessaSapDateiErzeugen() {}

@@ -1,0 +1,8 @@
+#include "qx/functions/QxManufacturerInit.h"
+
+#include "qx/diag/QxRecorder.h"
+#include "qx/jt/QxCallArgs.h"
+
+void QxDoAllInitStuffForManufacturer(const std::string& manufacturer, long mode, const std::string& text) {
+  QxRecorder::Get().Call("DoAllInitStuffForManufacturer", qxcall::Args(manufacturer, mode, text));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// CWyStringDataTable: a host string table read from and written to text files, cells addressed column first.
+//
+// The byte form, the same as the product data's table files (data/README.md), for reading and writing alike: a row
+// ends at the row end ("\n"; a "\r" just before it is dropped); a final row end starts no further row, text after
+// the last row end is a last row; a blank line holds no row but counts for line numbers. A row splits into cells at
+// every separator (";" for CSV files, "~" for host table files); nothing is quoted or escaped and every other byte
+// is kept unchanged. When the separator is not "~", a row with a "~" in it is left out (a "~" would move cells when
+// the table is written as a host table file); its line number is kept in LeftOutLines. WriteFile2004 joins the
+// cells of each row with "~" and ends every row with "\n".
+
+#include <string>
+#include <vector>
+
+#include "qx/core/QxTables.h"
+
+class CWyStringDataTable : public CQxStringTable {
+ public:
+  // Replaces the table with the file's rows; false (and no rows) when the file cannot be read.
+  bool ReadFile(const std::string& path, const std::string& separator, const std::string& rowEnd);
+  // The reader for CSV files; the same byte form as ReadFile.
+  bool ReadAsciiFile(const std::string& path, const std::string& separator, const std::string& rowEnd) {
+    return ReadFile(path, separator, rowEnd);
+  }
+  // Writes the table as a host table file, replacing the file; false when it cannot be written completely.
+  bool WriteFile2004(const std::string& path) const;
+
+  long size() const { return GetRowCount(); }
+  // Number of cells of a row; 0 for a row that does not exist.
+  long GetColCount(long row) const;
+  // The first row whose cell in col equals value (a cell beyond a row's end matches ""); -1 when there is none.
+  long FindRow(long col, const std::string& value) const;
+  // Writes a cell; a cell beyond the end of a row, or a row after the last, is added.
+  void Set(long col, long row, const std::string& value) { SetString(col, row, value); }
+  // The 1-based line numbers of the rows the last read left out.
+  const std::vector<long>& LeftOutLines() const { return leftOut_; }
+
+ private:
+  std::vector<long> leftOut_;
+};

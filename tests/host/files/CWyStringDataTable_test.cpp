@@ -1,0 +1,81 @@
+// The byte form of host string tables read from CSV and table files and written back, and the CSV converter.
+
+#include "qx/files/CWyStringDataTable.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "qx/files/CQXTableCheck.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(CWyStringDataTable, ReadsRowsAndCells) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* separator;
+    Rows rows;
+    std::vector<long> leftOut;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "a;b\nc;d\n", ";", {{"a", "b"}, {"c", "d"}}, {}},
+      {"carriage return before the row end", "a;b\r\nc;\r\n", ";", {{"a", "b"}, {"c", ""}}, {}},
+      {"last row without row end", "a;b\nc", ";", {{"a", "b"}, {"c"}}, {}},
+      {"blank lines hold no row but count", "a\n\r\n\nb~\n", ";", {{"a"}}, {4}},
+      {"carriage return inside a cell is kept", "a\rb;c\n", ";", {{"a\rb", "c"}}, {}},
+      {"no quoting", "\"a;b\";c\n", ";", {{"\"a", "b\"", "c"}}, {}},
+      {"tilde rows left out of a CSV", "a;b\nc~d;e\nf\n", ";", {{"a", "b"}, {"f"}}, {2}},
+      {"table file splits at tilde", "a~b~\nc\n", "~", {{"a", "b", ""}, {"c"}}, {}},
+      {"empty file", "", ";", {}, {}},
+      {"bytes unchanged", "\xEF\xBB\xBF\xC3\xA4;\xFF\n", ";", {{"\xEF\xBB\xBF\xC3\xA4", "\xFF"}}, {}},
+  };
+  TempFolder tmp;
+  for (const Case& c : cases) {
+    WriteBytes(tmp / "t.csv", c.bytes);
+    CWyStringDataTable table;
+    EXPECT_TRUE(table.ReadFile((tmp / "t.csv").string(), c.separator, "\n")) << c.what;
+    EXPECT_EQ(table.Rows(), c.rows) << c.what;
+    EXPECT_EQ(table.LeftOutLines(), c.leftOut) << c.what;
+  }
+  CWyStringDataTable missing;
+  missing.Set(0, 0, "old");
+  EXPECT_FALSE(missing.ReadAsciiFile((tmp / "none.csv").string(), ";", "\n"));
+  EXPECT_EQ(missing.GetRowCount(), 0);
+}
+
+TEST(CWyStringDataTable, WritesTildeCellsAndAFinalRowEnd) {
+  TempFolder tmp;
+  CWyStringDataTable table;
+  table.Set(0, 0, "A1");
+  table.Set(2, 0, "x");
+  table.Set(0, 1, "A2");
+  EXPECT_EQ(table.GetColCount(0), 3);
+  EXPECT_EQ(table.GetColCount(5), 0);
+  EXPECT_EQ(table.FindRow(0, "A2"), 1);
+  EXPECT_EQ(table.FindRow(1, ""), 0);
+  EXPECT_EQ(table.FindRow(0, "A3"), -1);
+  EXPECT_TRUE(table.WriteFile2004(tmp.path().string() + "\\out.qxt"));
+  EXPECT_EQ(ReadBytes(tmp / "out.qxt"), "A1~~x\nA2\n");
+  EXPECT_FALSE(table.WriteFile2004((tmp / "no" / "folder.qxt").string()));
+
+  CWyStringDataTable back;
+  EXPECT_TRUE(back.ReadFile((tmp / "out.qxt").string(), "~", "\n"));
+  EXPECT_EQ(back.Rows(), table.Rows());
+}
+
+TEST(CQXTableCheck, ConvertsACsvIntoATableFileBesideIt) {
+  TempFolder tmp;
+  WriteBytes(tmp / "ABCD-arttxt-DE.csv",
+             "\xEF\xBB\xBF"
+             "A1;Text;\nA2;x~y\nA3;Text\n");
+  EXPECT_TRUE(
+      GetQXTableCheck()->ConvertAndCheckTable((tmp / "ABCD-arttxt-DE.csv").string(), false, "", -1, true, 0, ";", ""));
+  EXPECT_EQ(ReadBytes(tmp / "ABCD-arttxt-DE.qxt"), "&#65279;A1~Text~\nA3~Text\n");
+  EXPECT_FALSE(
+      GetQXTableCheck()->ConvertAndCheckTable((tmp / "missing.csv").string(), false, "", -1, true, 0, ";", ""));
+  EXPECT_FALSE(std::filesystem::exists(tmp / "missing.qxt"));
+}
+
+}  // namespace
