@@ -269,6 +269,11 @@ void CPO_QX::ClearRecordedPolygons(const std::string& key) {
       polygons_.end());
 }
 
+void CPO_QX::AddGenLineKey(const std::string& key, const std::string& extraKey) {
+  const QxKeyedGenLine line{key, extraKey};
+  if (std::find(genLineKeys_.begin(), genLineKeys_.end(), line) == genLineKeys_.end()) genLineKeys_.push_back(line);
+}
+
 void CPO_QX::_SetQxMcIntern(CQxMc* mc) {
   QxRecorder::Get().Call("_SetQxMcIntern", {mc == nullptr ? "null" : "scene"});
 }

@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "qx/core/QxPickState.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
+#include "qx/geometry/QxNeighbourTables.h"
 
 namespace {
 
@@ -160,6 +162,7 @@ void CQxMc::NoteRequested(const CPO_QX* child) {
 
 void CQxMc::EvaluatePass() {
   ClearPassState(root_.get());
+  QxFillNeighbourTables(*this);
   const std::vector<CPO_QX*> topLevel = root_->Children();
   for (CPO_QX* object : topLevel) {
     if (IsAlive(object) && object->parent_ == root_.get()) HostRun(object);
@@ -228,4 +231,24 @@ void CQxMc::SweepUnrequested(unsigned long owner, const std::unordered_set<unsig
   } else if (!kept.empty()) {
     owned_[owner] = std::move(kept);
   }
+}
+
+CPO_QX* CQxMc::PickCurrentHitPO() const {
+  return QxPickState::Get().Hit();
+}
+
+QxPoint CQxMc::PickGetPickPointLocal() const {
+  return QxPickState::Get().PickPointLocal();
+}
+
+bool CQxMc::IsLOinDropInBuffer(const CPO_QX* object) const {
+  return QxPickState::Get().IsInDropInBuffer(object);
+}
+
+long CQxMc::GetLastGripCode() const {
+  return QxPickState::Get().LastGripCode();
+}
+
+bool CQxMc::IsMouseButtonBit(long mask) const {
+  return QxPickState::Get().IsMouseButtonBit(mask);
 }

@@ -4,10 +4,10 @@
 
 #include "qx/core/CQxMath3D.h"
 #include "qx/core/CVars.h"
+#include "qx/core/QxPickState.h"
 #include "qx/jt/CPO_JT.h"
 #include "qx/jt/QxCallArgs.h"
 #include "qx/jt/QxHostAnswers.h"
-#include "qx/jt/QxPickState.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "qx/jt/JtGenTools.h"
 
 #include "qx/jt/QxCallArgs.h"
-#include "qx/jt/QxGenLineRegistry.h"
 
 JtGenTools* GetGenTools() {
   static JtGenTools tools;
@@ -9,7 +8,7 @@ JtGenTools* GetGenTools() {
 }
 
 void JtGenTools::AddGenlineByKey(CPO_QX* object, const std::string& key, const std::string& extraKey) {
-  if (object != nullptr) QxGenLineRegistry::Get().AddKeyed(object, key, extraKey);
+  if (object != nullptr) object->AddGenLineKey(key, extraKey);
 }
 
 long CQxGenlineProfileManager::CreateGenlineProfile(const std::string& profile, const std::string& profile2,

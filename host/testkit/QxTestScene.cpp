@@ -1,13 +1,17 @@
 #include "QxTestScene.h"
 
 #include "qx/core/CVars.h"
+#include "qx/core/QxPickState.h"
 #include "qx/diag/Zorbik.h"
+#include "qx/jt/QxHostAnswers.h"
 
 void QxTestScene::ResetHostState() {
   QxRecorder::Get().Reset();
   QxFaults::Get().Reset();
   GetVarGlobalTemp()->Reset();
   GetZorbik()->SetLineNumberLog(false);
+  QxHostAnswers::Get().Reset();
+  QxPickState::Get().Reset();
 }
 
 QxTestScene::QxTestScene() {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh host scene for a test: its own scene controller installed as the host's, with the recorder, fault
-// injection, host variables and diagnostics switches reset. Helpers place objects the way a scenario does.
+// injection, host variables, diagnostics switches, host answers and pick state reset. Helpers place objects the way a
+// scenario does.
 
 #include <string>
 

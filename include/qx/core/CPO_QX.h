@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "qx/core/CGenLine.h"
 #include "qx/core/CGraphicObject.h"
 #include "qx/core/QxTables.h"
 #include "qx/core/QxTypes.h"
@@ -25,6 +26,13 @@ struct QxRecordedPolygon {
   long faceMask = 0;
   std::vector<QxPoint> points;
   std::string material;
+};
+
+// A generated line registered by key for the host to build after the pass.
+struct QxKeyedGenLine {
+  std::string key;
+  std::string extraKey;
+  friend bool operator==(const QxKeyedGenLine&, const QxKeyedGenLine&) = default;
 };
 
 struct QxMenuItem {
@@ -219,12 +227,19 @@ class CPO_QX {
   }
   void ClearRecordedPolygons(const std::string& key);
   const std::vector<QxRecordedPolygon>& RecordedPolygons() const { return polygons_; }
+  // The object's generated lines, and the lines it registered by key in this pass (each key pair once).
+  CGenLines& GetGenLines() { return genLines_; }
+  const CGenLines& GetGenLines() const { return genLines_; }
+  void AddGenLineKey(const std::string& key, const std::string& extraKey);
+  const std::vector<QxKeyedGenLine>& GenLineKeys() const { return genLineKeys_; }
 
-  // Empties what an evaluation pass produces anew: red boxes, additional texts and the object's own graphics.
+  // Empties what an evaluation pass produces anew: red boxes, additional texts, the object's own graphics and the
+  // generated lines registered by key.
   void ClearPassOutput() {
     redBoxes_.clear();
     additionalTexts_.clear();
     graphics_.Reset();
+    genLineKeys_.clear();
   }
 
   // ---- Host pointer ---------------------------------------------------------------------------------------
@@ -287,4 +302,6 @@ class CPO_QX {
   CTableContainerString tables_;
   CGraphicObject graphics_;
   std::vector<QxRecordedPolygon> polygons_;
+  CGenLines genLines_;
+  std::vector<QxKeyedGenLine> genLineKeys_;
 };

@@ -85,6 +85,13 @@ class CQxMc {
   // Counts errors reported through the diagnostics, so an evaluation knows whether one happened during it.
   void NoteErrorReported() { ++errorsReported_; }
 
+  // ---- Pick and drop (the state the host set for the drop or grip being handled) ------------------------
+  CPO_QX* PickCurrentHitPO() const;
+  QxPoint PickGetPickPointLocal() const;
+  bool IsLOinDropInBuffer(const CPO_QX* object) const;
+  long GetLastGripCode() const;
+  bool IsMouseButtonBit(long mask) const;
+
   // ---- Host services ------------------------------------------------------------------------------------
   void SetProductValues(const IQxProductValues* values) { productValues_ = values; }
   const IQxProductValues* ProductValues() const { return productValues_; }

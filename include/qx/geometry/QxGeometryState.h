@@ -13,9 +13,12 @@
 //   in creation order).
 // - Rays: start and direction are in the querying object's local coordinates; the first target the ray enters
 //   within the search distance wins (a search distance of 0 or less searches without limit); equal distances go to
-//   the object first in scene order.
+//   the object first in scene order. The hit point is written in the querying object's local coordinates; a miss
+//   leaves hit point and distance as they were.
 // - Nearest face: the smallest gap from the rectangle, outwards from the querying object, to a target face that
-//   faces it back within the search distance (QxFacingGap).
+//   faces it back within the search distance (QxFacingGap); none gives QX_NO_NEAREST_QUAD, larger than any gap.
+// The mode, kind, text and reserved arguments of CQxMc's queries are the host's and change nothing here; the
+// nearest-face query leaves its further outputs as the caller set them.
 
 #include <optional>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 // JtGenTools: generated lines by key (one process-wide instance, GetGenTools), and CQxGenlineProfileManager, the
-// host's profile builder for a generated-line section. A line by key is registered in QxGenLineRegistry for the
-// host to build; a profile request is recorded.
+// host's profile builder for a generated-line section. A line by key is registered on the object for the host to
+// build after the pass; a profile request is recorded.
 
 #include <string>
 

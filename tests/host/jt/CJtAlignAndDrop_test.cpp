@@ -5,6 +5,8 @@
 #include "JtTestScene.h"
 #include "qx/core/CQxMath3D.h"
 #include "qx/core/CVars.h"
+#include "qx/core/QxPickState.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 

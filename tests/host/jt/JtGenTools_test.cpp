@@ -11,35 +11,21 @@ class GenToolsTest : public ::testing::Test {
   JtTestScene scene;
 };
 
-TEST_F(GenToolsTest, LinesByKeyAreRegisteredOncePerOwnerInOrderAndDroppedWithTheOwner) {
+TEST_F(GenToolsTest, LinesByKeyAreRegisteredOncePerKeyAndRenewedEachPass) {
   CPO_QX* a = scene.Own("a", JtTestScene::kMaster);
-  CPO_QX* b = scene.Own("b", JtTestScene::kMaster);
   JtGenTools::AddGenlineByKey(a, "weiss_1_KOMPLETT", "");
-  JtGenTools::AddGenlineByKey(b, "weiss_1", "");
+  JtGenTools::AddGenlineByKey(a, "weiss_1", "L");
   JtGenTools::AddGenlineByKey(a, "weiss_1_KOMPLETT", "");
   JtGenTools::AddGenlineByKey(nullptr, "lost", "");
 
-  QxGenLineRegistry& registry = QxGenLineRegistry::Get();
-  ASSERT_EQ(registry.KeyedLines().size(), 2u);
-  EXPECT_EQ(registry.KeyedLines()[0].owner, a);
-  EXPECT_EQ(registry.KeyedLines()[0].key, "weiss_1_KOMPLETT");
-  EXPECT_EQ(registry.KeyedLines()[1].owner, b);
-
-  scene.mc().DeleteObject(a);
-  ASSERT_EQ(registry.KeyedLines().size(), 1u);
-  EXPECT_EQ(registry.KeyedLines()[0].owner, b);
-  registry.ClearKeyed();
-  EXPECT_TRUE(registry.KeyedLines().empty());
+  EXPECT_EQ(a->GenLineKeys(), (std::vector<QxKeyedGenLine>{{"weiss_1_KOMPLETT", ""}, {"weiss_1", "L"}}));
+  scene.mc().EvaluatePass();
+  EXPECT_TRUE(a->GenLineKeys().empty());
 }
 
-TEST_F(GenToolsTest, AnObjectsLineListKeepsItsLinesAndStaysValid) {
+TEST_F(GenToolsTest, AnObjectsLineListKeepsItsLines) {
   CPO_QX* crown = scene.Own("crown", JtTestScene::kComponent, nullptr, {1000, 580, 100});
-  QxGenLineRegistry& registry = QxGenLineRegistry::Get();
-  CGenLines& lines = registry.LinesOf(crown);
-  for (int i = 0; i < 20; ++i) registry.LinesOf(scene.Own("o" + std::to_string(i), JtTestScene::kComponent));
-
   CGenLine line;
-  line.Reset();
   line.start = crown->GetP5();
   line.end = crown->GetP6();
   line.depthPoint = crown->GetP8();
@@ -49,17 +35,15 @@ TEST_F(GenToolsTest, AnObjectsLineListKeepsItsLinesAndStaysValid) {
   line.depth = 200.0;
   line.SetPolyIdGuid("KRANZ");
   line.SetManufacturer("kessa");
-  lines.Add(line);
+  crown->GetGenLines().Add(line);
   line.Reset();
 
-  const CGenLines& again = registry.LinesOf(crown);
-  ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again.at(0).end, (QxPoint{1000, 0, 100}));
-  EXPECT_EQ(again.at(0).GetPolyIdGuid(), "KRANZ");
-  EXPECT_EQ(again.at(0).owner, crown);
+  const CGenLines& lines = crown->GetGenLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines.at(0).end, (QxPoint{1000, 0, 100}));
+  EXPECT_EQ(lines.at(0).GetPolyIdGuid(), "KRANZ");
+  EXPECT_EQ(lines.at(0).owner, crown);
   EXPECT_EQ(line.GetPolyIdGuid(), "");
-  EXPECT_EQ(registry.Lists().front().owner, crown);
-  EXPECT_EQ(registry.Lists().size(), 21u);
 }
 
 TEST_F(GenToolsTest, ProfileRequestIsRecordedWithTheSection) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "JtTestScene.h"
+#include "qx/core/QxPickState.h"
 #include "qx/geometry/QxRoof.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
 #pragma once
 // A test scene for the manufacturer-logic tools: a fresh host scene with a "test" library that makes plain
-// components, masters and base-and-attachment masters, and the tools' answers, pick state and generated lines
-// emptied before and after the test.
+// components, masters and base-and-attachment masters.
 
 #include "QxTestScene.h"
 #include "qx/jt/CPO_JT.h"
-#include "qx/jt/QxGenLineRegistry.h"
-#include "qx/jt/QxHostAnswers.h"
-#include "qx/jt/QxPickState.h"
 
 class JtTestScene : public QxTestScene {
  public:
@@ -15,11 +11,7 @@ class JtTestScene : public QxTestScene {
   static constexpr long kMaster = 2;
   static constexpr long kGaMaster = 3;
 
-  JtTestScene() {
-    ResetToolState();
-    mc().RegisterLibrary("test", Create, Destroy);
-  }
-  ~JtTestScene() { ResetToolState(); }
+  JtTestScene() { mc().RegisterLibrary("test", Create, Destroy); }
 
   // Places an object of the test library (kComponent, kMaster, kGaMaster) with a GUID and a box.
   CPO_QX* Own(const std::string& guid, long type, CPO_QX* parent = nullptr, QxPoint dim = {}, QxPoint pos = {},
@@ -28,12 +20,6 @@ class JtTestScene : public QxTestScene {
   }
 
  private:
-  static void ResetToolState() {
-    QxHostAnswers::Get().Reset();
-    QxPickState::Get().Reset();
-    QxGenLineRegistry::Get().Reset();
-  }
-
   static int Create(CPO_QX** out, long /*unused*/, long type) {
     switch (type) {
       case kComponent:

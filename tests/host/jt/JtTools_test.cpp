@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "JtTestScene.h"
+#include "qx/core/QxPickState.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 

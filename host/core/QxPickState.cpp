@@ -1,4 +1,4 @@
-#include "qx/jt/QxPickState.h"
+#include "qx/core/QxPickState.h"
 
 #include "qx/core/CQxMc.h"
 

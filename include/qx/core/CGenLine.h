@@ -1,7 +1,7 @@
 #pragma once
 // Generated lines: a CGenLine is one line record an object asks the host to build (a crown along its top front
-// edge); CGenLines is an object's list of them, kept by the host in QxGenLineRegistry. The meaning of the record's
-// switches is the host's line machinery's; the members follow the record's order.
+// edge); CGenLines is an object's list of them, kept on the object. The meaning of the record's switches is the
+// host's line machinery's; the members follow the record's order.
 
 #include <array>
 #include <cstddef>
