@@ -1,5 +1,6 @@
 #include "qx/core/QxString.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -147,11 +148,13 @@ std::string Qx2StringFormat(const std::string& format, const std::string& value)
   return FormatWith(format, atol_QX(value), atof_QX(value), value);
 }
 
-std::string QXSubstr(const std::string& text, long start, long count) {
-  if (start < 0) start = 0;
-  if (start >= static_cast<long>(text.size())) return "";
-  if (count < 0) return text.substr(static_cast<size_t>(start));
-  return text.substr(static_cast<size_t>(start), static_cast<size_t>(count));
+std::string QXSubstr(const std::string& text, long start, long count, const std::string& fallback) {
+  const long size = static_cast<long>(text.size());
+  if (start < 0 || start > size) return fallback;
+  long length = size - start;
+  if (count > 0) length = std::min(count, length);
+  if (count < 0) length = std::max(0L, length + count);
+  return text.substr(static_cast<size_t>(start), static_cast<size_t>(length));
 }
 
 std::string QXReplaceStringParts(const std::string& text, const std::string& what, const std::string& with) {

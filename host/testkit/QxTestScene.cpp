@@ -3,6 +3,9 @@
 #include "qx/core/CVars.h"
 #include "qx/core/QxPickState.h"
 #include "qx/diag/Zorbik.h"
+#include "qx/files/CQxEnviromentInfo.h"
+#include "qx/files/CQxOsUtils.h"
+#include "qx/files/QxDebLog.h"
 #include "qx/jt/QxHostAnswers.h"
 
 void QxTestScene::ResetHostState() {
@@ -12,6 +15,9 @@ void QxTestScene::ResetHostState() {
   GetZorbik()->SetLineNumberLog(false);
   QxHostAnswers::Get().Reset();
   QxPickState::Get().Reset();
+  CQxEnviromentInfo::Reset();
+  CDebLogManager::m_bIsOn = false;
+  CQxOsUtils::SetStartAppEnabled(false);
 }
 
 QxTestScene::QxTestScene() {

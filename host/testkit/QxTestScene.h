@@ -1,6 +1,7 @@
 #pragma once
 // A fresh host scene for a test: its own scene controller installed as the host's, with the recorder, fault
-// injection, host variables, diagnostics switches, host answers and pick state reset. Helpers place objects the way a
+// injection, host variables, diagnostics switches, host answers, pick state, paths, debug log and program starts
+// reset. Helpers place objects the way a
 // scenario does.
 
 #include <string>

@@ -38,7 +38,10 @@ TEST(QxString, FormatTakesAnyNumberWidthSafely) {
 
 TEST(QxString, SubstringAndReplaceStayInsideTheText) {
   EXPECT_EQ(QXSubstr("12345", 3, 10), "45");
-  EXPECT_EQ(QXSubstr("123", 5, 2), "");
+  EXPECT_EQ(QXSubstr("12345", 2, 0), "345");
+  EXPECT_EQ(QXSubstr("12345", 0, -3), "12");
+  EXPECT_EQ(QXSubstr("12", 0, -3), "");
+  EXPECT_EQ(QXSubstr("123", 5, 2, "x"), "x");
   EXPECT_EQ(QXReplaceStringParts("a.b.c", ".", "::"), "a::b::c");
   EXPECT_EQ(QXReplaceStringParts("abc", "", "x"), "abc");
   EXPECT_EQ(CWyString::MakeUpper("kvt1"), "KVT1");
