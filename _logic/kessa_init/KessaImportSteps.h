@@ -3,6 +3,8 @@
 
 #include <string>
 
+class CWyStringDataTable;
+
 // Step 1: fills the text and price file lists from the import folder's CSV files.
 void CollectImportFilesCSV();
 // Step 2: fetches both mapping tables; false when either is missing.
@@ -24,7 +26,6 @@ void QueueProgramCopies(std::string programCode, std::string tablePath);
 void RunProgramCopies();
 
 // Shared by the conversions: logs the rows the CSV read left out (a "~" in a cell) with file name and line.
-class CWyStringDataTable;
 void LogLeftOutRows(long line, const char* caller, const std::string& fileName, const CWyStringDataTable& csv);
 // Removes every "&#65279;" (a byte-order mark the converter wrote) from cell (0, 0) of a table with rows.
 void RemoveBomReference(CWyStringDataTable& table);
