@@ -19,6 +19,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxPasses = 1000;
+// Deeper object trees than any plan has; the limit keeps every walk over the tree within the stack.
+constexpr int kMaxNesting = 100;
 
 // A JSON value with the path of its field, for messages.
 struct Node {
@@ -42,7 +44,7 @@ class Reader {
     if (Has(top, "objects")) {
       const Node objects = At(top, "objects");
       ExpectArray(objects);
-      for (std::size_t i = 0; i < objects.value.size(); ++i) scenario.objects.push_back(ReadObject(At(objects, i)));
+      for (std::size_t i = 0; i < objects.value.size(); ++i) scenario.objects.push_back(ReadObject(At(objects, i), 1));
     }
     if (Has(top, "steps")) {
       const Node steps = At(top, "steps");
@@ -79,7 +81,7 @@ class Reader {
       if (names.count(item.key()) == 0) Fail(At(node, item.key()), "unknown field");
     }
   }
-  const Node Required(const Node& node, const std::string& key) const {
+  Node Required(const Node& node, const std::string& key) const {
     if (!Has(node, key)) Fail({node.value, node.path.empty() ? key : node.path + "." + key}, "missing field");
     return At(node, key);
   }
@@ -239,8 +241,9 @@ class Reader {
     }
   }
 
-  ScenarioObject ReadObject(const Node& node) {
+  ScenarioObject ReadObject(const Node& node, int depth) {
     ExpectObject(node);
+    if (depth > kMaxNesting) Fail(node, "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
     CheckFields(node, {"id", "type", "program", "dim", "pos", "rot", "long", "double", "string", "temp", "features",
                        "keys", "tables", "children"});
     ScenarioObject object;
@@ -261,7 +264,7 @@ class Reader {
       const Node children = At(node, "children");
       ExpectArray(children);
       for (std::size_t i = 0; i < children.value.size(); ++i) {
-        object.children.push_back(ReadObject(At(children, i)));
+        object.children.push_back(ReadObject(At(children, i), depth + 1));
       }
     }
     return object;

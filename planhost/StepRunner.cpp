@@ -5,9 +5,9 @@
 #include "PlanhostError.h"
 #include "SceneBuilder.h"
 #include "qx/core/CVars.h"
+#include "qx/core/QxPickState.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/functions/CQxFunctionCall.h"
-#include "qx/jt/QxPickState.h"
 
 namespace {
 
@@ -35,6 +35,7 @@ CPO_QX* StepRunner::Find(const std::string& field, const std::string& id) const 
   return object;
 }
 
+// The method's name is taken before the call: the object may be gone when the exception arrives.
 template <typename Fn>
 void StepRunner::CallGuarded(const CPO_QX& object, const char* method, Fn&& call) {
   const std::string where = object.GetTypeText() + "::" + method;

@@ -13,7 +13,7 @@
 #include "ScenarioLoader.h"
 #include "SceneBuilder.h"
 #include "qx/core/CVars.h"
-#include "qx/jt/QxPickState.h"
+#include "qx/core/QxPickState.h"
 
 namespace {
 

@@ -6,4 +6,7 @@
 class C_KESSA_MASTERPO_GLOBAL : public CPO_MASTERPO {
  public:
   C_KESSA_MASTERPO_GLOBAL();
+
+  // Fills the cabinet form type's connection offsets from the article table.
+  void CftOffsetsSetzen();
 };

@@ -7,4 +7,7 @@
 class C_KESSA_MASTERPO_GLOBAL_GA : public CPO_GA_MASTERPO {
  public:
   C_KESSA_MASTERPO_GLOBAL_GA();
+
+  // Fills the cabinet form type's connection offsets from the article table, by the saved hinge side (10529).
+  void CftOffsetsSetzen();
 };

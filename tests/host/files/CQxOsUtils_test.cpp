@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "QxTempFolder.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/files/QxKernelFiles.h"
 
@@ -17,7 +17,7 @@ TEST(CQxOsUtils, BothSeparatorsWork) {
   EXPECT_EQ(CQxOsUtils::GetFileNameFromPath("C:\\x\\y/ABCD-arttxt-DE.CSV"), "ABCD-arttxt-DE.CSV");
   EXPECT_EQ(CQxOsUtils::GetFileNameFromPath("plain.csv"), "plain.csv");
 
-  TempFolder tmp;
+  QxTempFolder tmp;
   const std::string mixed = tmp.path().string() + "\\one\\two/three";
   EXPECT_FALSE(CQxOsUtils::DirExists(mixed, false));
   EXPECT_TRUE(CQxOsUtils::DirExists(mixed, true));
@@ -29,7 +29,7 @@ TEST(CQxOsUtils, BothSeparatorsWork) {
 }
 
 TEST(CQxOsUtils, ListingIsFlatSortedAndIgnoresCase) {
-  TempFolder tmp;
+  QxTempFolder tmp;
   for (const char* name : {"b.csv", "A.CSV", "c.Csv", "notes.txt", "d.csv.bak"}) WriteBytes(tmp / name, "x");
   WriteBytes(tmp / "sub" / "e.csv", "x");
   fs::create_directory(tmp / "dir.csv");
@@ -43,7 +43,7 @@ TEST(CQxOsUtils, ListingIsFlatSortedAndIgnoresCase) {
 }
 
 TEST(CQxOsUtils, DeleteDirectoryNeverGoesThroughALink) {
-  TempFolder tmp;
+  QxTempFolder tmp;
   WriteBytes(tmp / "outside" / "keep.txt", "keep");
   WriteBytes(tmp / "tree" / "sub" / "file.txt", "x");
   fs::create_directory_symlink(tmp / "outside", tmp / "tree" / "link");
@@ -59,7 +59,7 @@ TEST(CQxOsUtils, DeleteDirectoryNeverGoesThroughALink) {
 }
 
 TEST(CQxOsUtils, CopyRefusesAFileOntoItself) {
-  TempFolder tmp;
+  QxTempFolder tmp;
   WriteBytes(tmp / "a.txt", "data");
   fs::create_hard_link(tmp / "a.txt", tmp / "hard.txt");
   fs::create_symlink(tmp / "a.txt", tmp / "soft.txt");
@@ -77,7 +77,7 @@ TEST(CQxOsUtils, CopyRefusesAFileOntoItself) {
 }
 
 TEST(CQxOsUtils, DeleteFileRemovesFilesAndLinksButNoFolder) {
-  TempFolder tmp;
+  QxTempFolder tmp;
   WriteBytes(tmp / "target.txt", "keep");
   fs::create_symlink(tmp / "target.txt", tmp / "link.txt");
   fs::create_directory(tmp / "dir");
@@ -90,7 +90,7 @@ TEST(CQxOsUtils, DeleteFileRemovesFilesAndLinksButNoFolder) {
 }
 
 TEST(CQxOsUtils, StartAppRecordsAndRunsOnlyWhenEnabledWithoutAShell) {
-  TempFolder tmp;
+  QxTempFolder tmp;
   QxRecorder::Get().Reset();
   // The argument holds blanks and shell syntax; as one argv element it names one file.
   const std::string made = (tmp / "made by; touch $(x)").string();

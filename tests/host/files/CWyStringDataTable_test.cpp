@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "QxTempFolder.h"
 #include "qx/files/CQXTableCheck.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(CWyStringDataTable, ReadsRowsAndCells) {
       {"empty file", "", ";", {}, {}},
       {"bytes unchanged", "\xEF\xBB\xBF\xC3\xA4;\xFF\n", ";", {{"\xEF\xBB\xBF\xC3\xA4", "\xFF"}}, {}},
   };
-  TempFolder tmp;
+  QxTempFolder tmp;
   for (const Case& c : cases) {
     WriteBytes(tmp / "t.csv", c.bytes);
     CWyStringDataTable table;
@@ -46,7 +46,7 @@ TEST(CWyStringDataTable, ReadsRowsAndCells) {
 }
 
 TEST(CWyStringDataTable, WritesTildeCellsAndAFinalRowEnd) {
-  TempFolder tmp;
+  QxTempFolder tmp;
   CWyStringDataTable table;
   table.Set(0, 0, "A1");
   table.Set(2, 0, "x");
@@ -66,7 +66,7 @@ TEST(CWyStringDataTable, WritesTildeCellsAndAFinalRowEnd) {
 }
 
 TEST(CQXTableCheck, ConvertsACsvIntoATableFileBesideIt) {
-  TempFolder tmp;
+  QxTempFolder tmp;
   WriteBytes(tmp / "ABCD-arttxt-DE.csv",
              "\xEF\xBB\xBF"
              "A1;Text;\nA2;x~y\nA3;Text\n");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "QxTempFolder.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/files/CQxEnviromentInfo.h"
@@ -35,7 +35,7 @@ class QxDebLogTest : public ::testing::Test {
     CQxEnviromentInfo::Reset();
     CDebLogManager::m_bIsOn = false;
   }
-  TempFolder tmp;
+  QxTempFolder tmp;
 };
 
 TEST_F(QxDebLogTest, ChannelLinesOnlyWhileSwitchedOnAndChannel333GoesToTheImportLog) {

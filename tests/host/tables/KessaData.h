@@ -2,12 +2,10 @@
 // Helpers of the table tests: where the bundled product data lies, and throw-away data folders written by a test.
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
-#include <unistd.h>
-
+#include "QxTempFolder.h"
 #include "qx/core/CPO_QX.h"
 
 // The bundled data folder: below KESSA_SOURCE_DIR when the build gives it, else found upwards from the working folder.
@@ -27,20 +25,14 @@ inline std::string KessaDataFolder() {
 // removed again with the object.
 class TempDataFolder {
  public:
-  TempDataFolder(const std::string& name, const std::map<std::string, std::string>& files)
-      : root_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(root_);
-    for (const auto& [path, content] : files) {
-      std::filesystem::create_directories((root_ / path).parent_path());
-      std::ofstream(root_ / path, std::ios::binary) << content;
-    }
+  TempDataFolder(const std::string& name, const std::map<std::string, std::string>& files) : root_(name) {
+    for (const auto& [path, content] : files) WriteBytes(root_ / path, content);
   }
-  ~TempDataFolder() { std::filesystem::remove_all(root_); }
-  std::string path() const { return root_.string(); }
+  std::string path() const { return root_.path().string(); }
   std::string file(const std::string& relative) const { return (root_ / relative).string(); }
 
  private:
-  std::filesystem::path root_;
+  QxTempFolder root_;
 };
 
 // Gives an object the identity the product data is looked up by.

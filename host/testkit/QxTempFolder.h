@@ -1,5 +1,6 @@
 #pragma once
-// A temporary folder for one test, removed with everything in it at the end, and small file helpers.
+// A temporary folder of its own for one test (unique, so tests can run in parallel), removed with everything in it
+// at the end, and small file helpers.
 
 #include <stdlib.h>
 
@@ -9,18 +10,18 @@
 #include <string>
 #include <system_error>
 
-class TempFolder {
+class QxTempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qxhost-files-XXXXXX").string();
+  explicit QxTempFolder(const std::string& prefix = "qxhost-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     path_ = mkdtemp(pattern.data());
   }
-  ~TempFolder() {
+  ~QxTempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+  QxTempFolder(const QxTempFolder&) = delete;
+  QxTempFolder& operator=(const QxTempFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }

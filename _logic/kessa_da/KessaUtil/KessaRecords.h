@@ -1,0 +1,206 @@
+#pragma once
+// The recurring forms in which the objects talk to the host, written once for every class:
+// - children kept under an object by their identity pair (main key, sub key): geometry parts, article positions and
+//   markers. The first request creates the child, every later request with the same pair returns it, so a Run that
+//   requests its children on every pass updates them in place. When the host gives no child, nothing is written.
+// - red-box codes, which the host shows as the object's message;
+// - the global position list a master's product data gives it;
+// - the four ways of reading the program tables: the active finish of a property, the search-type tag, the
+//   information constants and the two-range surcharge table. A lookup never raises: a miss gives the default, and
+//   the caller takes the default to mean that nothing is defined.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kessa_keys.h"
+#include "qx/core/CPO_QX.h"
+#include "qx/core/CQxMc.h"
+#include "qx/core/QxString.h"
+#include "qx/jt/JtTools.h"
+#include "qx/tables/CQxInfoCenter.h"
+
+inline constexpr char kKessaGlobalLibrary[] = "_global";
+
+// A child's box relative to its parent: size (width, depth, height), position and rotation.
+struct KessaBox {
+  QxPoint dim;
+  QxPoint pos;
+  QxPoint rot;
+};
+
+// The child with the identity pair under the parent, created on the first request; null when the host gives none.
+inline CPO_QX* RequestKessaChild(CPO_QX* parent, KessaChildId id, long classId,
+                                 const std::string& library = kKessaGlobalLibrary) {
+  CQxMc* mc = GetQxMc();
+  return mc != nullptr ? mc->CreateOrGetChildLO(id.main, id.sub, parent, classId, library, nullptr) : nullptr;
+}
+
+inline void SetKessaBox(CPO_QX* child, const KessaBox& box) {
+  child->SetDim(box.dim);
+  child->SetPos(box.pos);
+  child->SetRot(box.rot);
+}
+
+// GeometryRecord: a visible part of an object (class 30000): its box and its graphic name (attribute 1000).
+struct GeometryRecord {
+  std::optional<KessaBox> box{};
+  std::string graphicName{};
+
+  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const {
+    CPO_QX* part = RequestKessaChild(parent, id, CLASS_GEOMETRY_PART);
+    if (part == nullptr) return nullptr;
+    if (box) SetKessaBox(part, *box);
+    part->AddString(ATTR_GRAPHIC_NAME, graphicName, true);
+    return part;
+  }
+};
+
+// ArticlePositionRecord: one order line of an object (class 30010). Article number, quantity, kind and size are the
+// position's temporary attributes 2000, 2010, 2020 and 2030 to 2050; a creator that gives no kind or size leaves them
+// unwritten.
+struct ArticlePositionRecord {
+  std::optional<KessaBox> box{};
+  std::string article{};
+  long quantity = 1;
+  std::optional<long> kind{};
+  std::optional<QxPoint> size{};
+
+  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const {
+    CPO_QX* position = RequestKessaChild(parent, id, CLASS_ARTICLE_POSITION);
+    if (position == nullptr) return nullptr;
+    if (box) SetKessaBox(position, *box);
+    position->AddStringTemp(ATTR_POS_ARTICLE_NO, article);
+    position->AddLongTemp(ATTR_POS_QUANTITY, quantity);
+    if (size) {
+      position->AddDoubleTemp(ATTR_POS_DIM_X, size->x);
+      position->AddDoubleTemp(ATTR_POS_DIM_Y, size->y);
+      position->AddDoubleTemp(ATTR_POS_DIM_Z, size->z);
+    }
+    if (kind) position->AddLongTemp(ATTR_POS_KIND, *kind);
+    return position;
+  }
+};
+
+// MarkerRecord: a message marker of an object (class 30013) carrying a message code (attribute 4000) that the host
+// turns into its text.
+struct MarkerRecord {
+  std::optional<KessaBox> box{};
+  std::string code{};
+
+  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const {
+    CPO_QX* marker = RequestKessaChild(parent, id, CLASS_MARKER);
+    if (marker == nullptr) return nullptr;
+    if (box) SetKessaBox(marker, *box);
+    marker->AddString(ATTR_MARKER_MESSAGE, code, true);
+    return marker;
+  }
+};
+
+// RedBoxCode: flags an object as faulty with a short code ("9", "keinArtikel"); the host shows the code's message.
+struct RedBoxCode {
+  std::string code{};
+
+  void AddTo(CPO_QX* object) const { object->RedBoxAddEntry(code); }
+};
+
+// GlobalPositionList: the article positions the product data gives a master, the "#"-separated string attribute
+// 4001229 read through the global read. Each record has six fields: article number, quantity, kind, width, depth and
+// height; a negative size stands for the master's own size. A record with fewer than six fields (a short or trailing
+// last record) is left out, so the list is never read past its end.
+struct GlobalPositionRecord {
+  std::string article{};
+  long quantity = 0;
+  long kind = 0;
+  QxPoint size;
+};
+
+inline constexpr long kGlobalPositionMainKey = 435435;
+inline constexpr std::size_t kGlobalPositionFields = 6;
+
+inline std::vector<GlobalPositionRecord> ReadGlobalPositionList(const CPO_QX& master) {
+  static const char kCaller[] = "C_KESSA_MASTERPO::Run";
+  CQxVectorString fields;
+  SplitString(master.GetStringGlobal(ATTR_GLOBAL_POSITION_LIST, "", 0), "#", fields, false);
+  const auto ownOrMaster = [](double value, double masterValue) { return value < 0 ? masterValue : value; };
+  std::vector<GlobalPositionRecord> records;
+  for (std::size_t first = 0; first + kGlobalPositionFields <= fields.size(); first += kGlobalPositionFields) {
+    GlobalPositionRecord record;
+    record.article = fields.at(first);
+    record.quantity = atol_QX(fields.at(first + 1), 180, kCaller);
+    record.kind = atol_QX(fields.at(first + 2), 181, kCaller);
+    record.size.x = ownOrMaster(atof_QX(fields.at(first + 3), 182, kCaller), master.GetDimX());
+    record.size.y = ownOrMaster(atof_QX(fields.at(first + 4), 183, kCaller), master.GetDimY());
+    record.size.z = ownOrMaster(atof_QX(fields.at(first + 5), 184, kCaller), master.GetDimZ());
+    records.push_back(record);
+  }
+  return records;
+}
+
+// Makes one article position per record, in list order, under the identity (435435, 6i + 1), each with the master's
+// box at the master's origin. Returns false when the host refused a position; the records after it are not handled.
+inline bool MakeGlobalPositions(CPO_QX* master) {
+  const std::vector<GlobalPositionRecord> records = ReadGlobalPositionList(*master);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const ArticlePositionRecord position{
+        .box = KessaBox{master->GetDim(), {}, {}},
+        .article = records[i].article,
+        .quantity = records[i].quantity,
+        .kind = records[i].kind,
+        .size = records[i].size,
+    };
+    const KessaChildId id{kGlobalPositionMainKey, static_cast<long>(kGlobalPositionFields * i + 1)};
+    if (position.Make(master, id) == nullptr) return false;
+  }
+  return true;
+}
+
+// ActiveFinishLookup: the finish active for a property of the object ("SCHRANK_FRONT" ...). The program's CTP table
+// gives the finish property number (index 0: the program defines none), the finish service the attribute id under
+// which the object holds it (key > 0 when it has one), and the object's global string under that id its value.
+struct ActiveFinish {
+  long index = 0;
+  long key = 0;
+  std::string value;
+};
+
+inline ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, long defaultIndex = 0) {
+  ActiveFinish finish;
+  finish.index = GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L, defaultIndex,
+                                                         property, "", true);
+  finish.key = JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, finish.index, false, false);
+  if (finish.key > 0) finish.value = object->GetStringGlobal(finish.key, "", 0);
+  return finish;
+}
+
+// SearchTypeTag: how the program parameterises its model-number or article-number query (row "SYSTEM"; beds pass the
+// sub key "BETT"). "" when the program has no tag.
+enum class KessaQueryKind { kModelNumber, kArticleNumber };
+
+inline std::string SearchTypeTag(const CPO_QX* object, KessaQueryKind query, const std::string& sub = "") {
+  const char* column = query == KessaQueryKind::kModelNumber ? CTP_KESSA_MODNR_SUCHTYP_S : CTP_KESSA_ARTNR_SUCHTYP_S;
+  return GetQxInfoCenter()->CtpTableGetInfoValue(object, column, std::string(), "SYSTEM", sub, true);
+}
+
+// InfoConstant: a named constant of the object's program, in the string, long or double column; the sub key is ""
+// or a qualifier the caller takes from the object. A missing constant gives the default.
+inline std::string InfoConstantS(const CPO_QX* object, const std::string& name, const std::string& sub = "",
+                                 const std::string& def = "") {
+  return GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_INFOKONSTANTE_S, def, name, sub, true);
+}
+
+inline long InfoConstantL(const CPO_QX* object, const std::string& name, const std::string& sub = "", long def = 0) {
+  return GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_INFOKONSTANTE_L, def, name, sub, true);
+}
+
+inline double InfoConstantD(const CPO_QX* object, const std::string& name, const std::string& sub = "",
+                            double def = 0.0) {
+  return GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_INFOKONSTANTE_D, def, name, sub, true);
+}
+
+// SurchargeRangeLookup: the entry of a two-range table of the program ("-aufpreise" unless named: "-ArtNr-Zubehoer",
+// "-lo-dimensions") for a row key and two measures; a surcharge article number, "" when the table has none.
+inline std::string SurchargeRangeLookup(const CPO_QX* object, const std::string& rowKey, double value1, double value2,
+                                        const std::string& table = "-aufpreise") {
+  return GetQxInfoCenter()->ZweiBereicheTableGetInfoValue(object, table, rowKey, value1, value2);
+}
