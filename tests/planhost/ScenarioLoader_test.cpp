@@ -131,6 +131,19 @@ TEST(ScenarioLoader, ReadsEveryPartOfAScenario) {
   EXPECT_EQ(call.value, 510);
 }
 
+// Object trees deeper than 100 levels are refused before anything walks them.
+TEST(ScenarioLoader, RefusesObjectTreesDeeperThanAHundredLevels) {
+  const auto nested = [](int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"id": "o)" + std::to_string(i) + R"(", "type": 30012, "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+  };
+  EXPECT_NO_THROW(ScenarioLoader::Parse(nested(100), "s.json"));
+  const std::string message = ParseError(nested(101));
+  EXPECT_NE(message.find(".children[0]: objects nest deeper than 100 levels"), std::string::npos) << message;
+}
+
 TEST(ScenarioLoader, FileThatCannotBeReadIsNamed) {
   const std::string folder = testing::TempDir();
   const auto message = [](const std::string& file) -> std::string {

@@ -12,6 +12,6 @@ KessaUtil& KessaUtil::operator=(const KessaUtil& /*other*/) {
 void KessaUtil::Reset() {}
 
 KessaUtil* GetKessaUtil() {
-  static KessaUtil* const instance = new KessaUtil();
-  return instance;
+  static KessaUtil instance;
+  return &instance;
 }
