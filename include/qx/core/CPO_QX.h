@@ -233,12 +233,13 @@ class CPO_QX {
   void AddGenLineKey(const std::string& key, const std::string& extraKey);
   const std::vector<QxKeyedGenLine>& GenLineKeys() const { return genLineKeys_; }
 
-  // Empties what an evaluation pass produces anew: red boxes, additional texts, the object's own graphics and the
-  // generated lines registered by key.
+  // Empties what an evaluation pass produces anew: red boxes, additional texts, the object's own graphics and its
+  // generated lines (the host takes them over after each pass).
   void ClearPassOutput() {
     redBoxes_.clear();
     additionalTexts_.clear();
     graphics_.Reset();
+    genLines_.Reset();
     genLineKeys_.clear();
   }
 

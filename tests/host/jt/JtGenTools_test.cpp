@@ -44,6 +44,8 @@ TEST_F(GenToolsTest, AnObjectsLineListKeepsItsLines) {
   EXPECT_EQ(lines.at(0).GetPolyIdGuid(), "KRANZ");
   EXPECT_EQ(lines.at(0).owner, crown);
   EXPECT_EQ(line.GetPolyIdGuid(), "");
+  scene.mc().EvaluatePass();
+  EXPECT_EQ(crown->GetGenLines().size(), 0u);
 }
 
 TEST_F(GenToolsTest, ProfileRequestIsRecordedWithTheSection) {
