@@ -245,6 +245,7 @@ inline constexpr long ATTR_LONG_4001225 = 4001225;
 inline constexpr long ATTR_MANUFACTURER = 10499;
 inline constexpr long ATTR_MARKER_MESSAGE = 4000;
 inline constexpr long ATTR_NEIGHBOUR_CHECK = 10999;
+inline constexpr long ATTR_NOTCH_SIDE = 4000;
 inline constexpr long ATTR_PLACER_TYPE = 10520;
 inline constexpr long ATTR_POSITION_CATEGORY = 10668;
 inline constexpr long ATTR_POS_ARTICLE_NO = 2000;
@@ -281,6 +282,7 @@ inline constexpr long ATTR_VARIANT_TOGGLE = 4001162;
 inline constexpr long ATTR_WIDTH_NOT_MAX = 4001007;
 
 // Keys that mark objects and positions for later searches.
+inline constexpr long KEY_100030 = 100030;
 inline constexpr long KEY_4001199 = 4001199;
 inline constexpr long KEY_4002021 = 4002021;
 inline constexpr long KEY_4002023 = 4002023;
@@ -292,6 +294,7 @@ inline constexpr long KEY_CROWN_SECTION = 4002022;
 inline constexpr long KEY_GA_ELEMENT = 31010;
 inline constexpr long KEY_MASTER_OBJECT = 21199;
 inline constexpr long KEY_PLAN_CROWN_SURCHARGE = 4002040;
+inline constexpr long KEY_PLINTH_SHORTENING = 4001006;
 inline constexpr long KEY_RECOMMENDED_ARTICLE = 4002025;
 
 // Host class ids of generic objects and parents.
@@ -495,12 +498,16 @@ inline constexpr long AUSF_PROP_501 = 501;
 inline constexpr long AUSF_PROP_502 = 502;
 inline constexpr long AUSF_PROP_503 = 503;
 inline constexpr long AUSF_PROP_510 = 510;
+inline constexpr long AUSF_PROP_513 = 513;
 inline constexpr long AUSF_PROP_523 = 523;
+inline constexpr long AUSF_PROP_527 = 527;
 inline constexpr long AUSF_PROP_624 = 624;
 inline constexpr long AUSF_PROP_701 = 701;
 inline constexpr long AUSF_PROP_702 = 702;
 inline constexpr long AUSF_PROP_703 = 703;
+inline constexpr long AUSF_PROP_704 = 704;
 inline constexpr long AUSF_PROP_707 = 707;
+inline constexpr long AUSF_PROP_710 = 710;
 
 // Child identity pairs (main key, sub key).
 inline constexpr KessaChildId CHILD_BODY{10, 0};
@@ -512,8 +519,14 @@ inline constexpr KessaChildId CHILD_MARKER_1272_131{1272, 131};
 inline constexpr KessaChildId CHILD_MARKER_1272_132{1272, 132};
 inline constexpr KessaChildId CHILD_MARKER_16_23{16, 23};
 inline constexpr KessaChildId CHILD_MARKER_999999_99{999999, 99};
+inline constexpr KessaChildId CHILD_NOTCH_55_55{55, 55};
+inline constexpr KessaChildId CHILD_NOTCH_55_56{55, 56};
+inline constexpr KessaChildId CHILD_NOTCH_55_65{55, 65};
+inline constexpr KessaChildId CHILD_OUTER_PANEL_1345_2342{1345, 2342};
+inline constexpr KessaChildId CHILD_OUTER_PANEL_1345_2343{1345, 2343};
 inline constexpr KessaChildId CHILD_POSITION_11_1{11, 1};
 inline constexpr KessaChildId CHILD_POS_100_1{100, 1};
+inline constexpr KessaChildId CHILD_POS_100_44{100, 44};
 inline constexpr KessaChildId CHILD_POS_101_1{101, 1};
 inline constexpr KessaChildId CHILD_POS_101_2{101, 2};
 inline constexpr KessaChildId CHILD_POS_102{102, 12131};

@@ -7,7 +7,9 @@
 
 #include "frame/KessaExport.h"
 
+class CPO_MASTERPO;
 class CPO_QX;
+struct QxPoint;
 
 class KESSA_DA_EXPORT KessaUtil {
  public:
@@ -140,6 +142,67 @@ class KESSA_DA_EXPORT KessaUtil {
   // Places the crown passe-partout of a cross-line (MURVEN) wardrobe: as a piece, a row bond or a generated line.
   void KranzPassepartoutPlatzierungNeutral(CPO_QX* cabinet);
   void KranzPassepartoutPlatzierungNeutralMurven(CPO_QX* cabinet);
+
+  // Plan crowns, crown bond, PAVISK sliding fronts, strips, pairs and sets, KVT and GRELIND custom makes, finish and
+  // combination checks, lighting sets and insert checks, bed fittings, print info point
+  // On the first cabinet of a front-flush run of one type: the crown body over the run as polygon faces, with its end
+  // overhangs, and the returns at its free ends.
+  void PlankranzErstellung(CPO_QX* object);
+  // Draws a crown body given by its bottom and top quadrilaterals (front-left, front-right, back-right, back-left) as
+  // six faces in the crown colour.
+  void ZeichneKranzPolygon(CPO_QX* object, const QxPoint* p1, const QxPoint* p2, const QxPoint* p3, const QxPoint* p4,
+                           const QxPoint* p5, const QxPoint* p6, const QxPoint* p7, const QxPoint* p8);
+  // On the first cabinet of a row of one type: the plan-crown article position for the doors of the row, or red box
+  // "plankranznichtmoeglichanzahl" when the program has no article for that door count.
+  void PlankranzAuswertung(CPO_QX* object);
+  // On the first cabinet of a row of hinged-door cabinets of one type and height: the bonded crown part and its
+  // article position by row length and height.
+  void SetzeDrehtuerGAKranzverbund(CPO_QX* object, std::string crownType);
+  // Side extensions of a PAVISK sliding-door element; on the first element of a run also the run's carcass sequence,
+  // front body, handle-strip surcharge, range and sequence markers and the front-kind choice.
+  void SetPaviskSchwebetuerFront(CPO_QX* element, long carcassKey, long handleKey);
+  // Distance strips and their surcharges towards a cabinet-system wardrobe standing exactly 32 mm beside the wardrobe.
+  void SovelDistanzleistenSetzen(CPO_QX* wardrobe, std::string modelNumber);
+  // Filler strips towards neighbours within the configured gap, with one article position for both sides.
+  void PassleistenLinksRechts(CPO_QX* wardrobe);
+  // Flags the pair part of pair articles and gives set pairs of equal objects the set article number.
+  void PaarAuswertungArtikel(CPO_QX* object);
+  // Whether the target quantity of the article still covers the position's own line.
+  bool IstImSollIst(CPO_QX* object, const std::string& article);
+  // Red box "setanzahlFuerEinzelartikelUngueltig" when a set-only article is ordered beyond its target in part sets.
+  void CheckSetOhneEinzelartikel(CPO_QX* object, std::string article);
+  // The surcharge position (101, 79) of the article; a size of -1 or less stands for the object's own.
+  void SetzeAufpreis(CPO_QX* object, std::string article, double dx, double dy, double dz);
+  // Part of the exported interface; does nothing.
+  void CheckVorzug(CPO_QX* object);
+  // Custom-make surcharges of KVT wardrobes and GRELIND cabinets, their front-shortening marker and shelf text.
+  void SetzeGrelindSchrankSonderanfertigung(CPO_QX* object);
+  // Red box "9" when the object's finish under the key is listed as not available in the row.
+  void CheckAusfRedbox(CPO_QX* object, long finishKey, std::string row);
+  // Red box "insertKontextFehler" when the insert code is blacklisted in the object's insert context.
+  void CheckFittingBlacklist(CPO_QX* object, std::string insertCode);
+  // Red box "ProgrammMix" when a base-and-attachment neighbour belongs to another program.
+  void CheckGrundAnbauProgrammKombination(CPO_QX* object);
+  // Marker "21" when the cabinet has a notch and the fitting forbids notches.
+  void RedBoxBeiAusklinkung_Innenausstattung(CPO_QX* object);
+  // Lets the user reverse a reversible fitting: a pick cuboid, and a click toggles its orientation suffix.
+  void AusrichtungswechselZubehoer(CPO_QX* object);
+  // False, with red box "39", when the lamp is alone in its set and single sets are not allowed.
+  bool PruefeBeleuchtungSets(CPO_QX* object, std::string subKey);
+  // The front surface family of an add-on piece: "dekor" when any shelf-door fitting has it.
+  void PruefeFrontOberFlaeche(CPO_QX* object);
+  // Whether every interior lighting below the object has a set key; marks the object complete (4001182).
+  bool PruefeInnenbeleuchtungKomplett(CPO_QX* object);
+  // Mode 1 gives every interior lighting below the object the set key "innenbeleuchtung", mode -1 removes it.
+  void SetzeLoescheInnenbeleuchtungKomplett(CPO_QX* object, long mode);
+  // Offers the transfer of an insert's drawer division as an accessory article, and orders it once chosen.
+  void PruefeInsertUebertragbarkeiten(CPO_QX* object, std::string modelNumber, std::string insertCode);
+  // Whether the combination bed may offer the bed fitting towards the combination bed at its left.
+  bool CheckIfPramoBeschlagPlatzierbar(CPO_QX* bed, CPO_QX* frame);
+  // Whether the combination bed at its right has chosen the bed fitting.
+  bool CheckIfPramoBeschlagNachbarPlatziert(CPO_QX* bed, CPO_QX* frame);
+  // Writes the master's info box (origin to opposite corner, widened by the middle side) into its print polyline.
+  void MakeAusdruckInfopoint(CPO_MASTERPO* master, double dx, double dy, double dz, double ox, double oy, double oz);
 };
 
 // The shared instance, made on the first call and kept for the life of the process.

@@ -1,8 +1,14 @@
 #include "frame/C_KESSA_MASTERPO_GLOBAL_GA.h"
 
+#include <string>
+
+#include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaUtil.h"
 #include "frame/KessaCftOffsets.h"
+#include "frame/KessaErrorFrame.h"
 #include "frame/KessaManufacturer.h"
 #include "kessa_keys.h"
+#include "qx/jt/CQXBasicTools.h"
 
 C_KESSA_MASTERPO_GLOBAL_GA::C_KESSA_MASTERPO_GLOBAL_GA() {
   SetDachschraegenVerwalten(true);
@@ -11,4 +17,23 @@ C_KESSA_MASTERPO_GLOBAL_GA::C_KESSA_MASTERPO_GLOBAL_GA() {
 
 void C_KESSA_MASTERPO_GLOBAL_GA::CftOffsetsSetzen() {
   SetKessaCftOffsets(this, {.hingeSideAttribute = ATTR_HINGE_SIDE_SAVED, .retryZeroByProgramTable = false});
+}
+
+void C_KESSA_MASTERPO_GLOBAL_GA::Run() {
+  KessaErrorFrame frame(14, 46, "C_KESSA_MASTERPO_GLOBAL_GA::Run");
+  frame.Guard([this] {
+    if (const std::string division = InfoConstantS(this, "PRODUKTSPARTE"); !division.empty()) {
+      F_SS(CTP_KESSA_PRODUKTSPARTE_ID_S, division);
+    }
+    KessaUtil* util = GetKessaUtil();
+    util->FeaturesFuerDieFrontsteuerung(this);
+    CftOffsetsSetzen();
+    CPO_GA_MASTERPO::Run();
+    CQXBasicTools::CheckNeighboursAndWriteToTable(this, false, false);
+    util->SonderanfertigungenAufpreiseGlobal(this);
+    util->AufpreisDaempferArtikel(this);
+    util->GlobaltypenSondersituationenCFT(this);
+    util->AnbauPlatzierungGlobalGA(this);
+    util->VzKomplettArtikelnrErmittlung(this);
+  });
 }

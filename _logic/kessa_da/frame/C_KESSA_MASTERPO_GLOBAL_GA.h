@@ -7,6 +7,10 @@
 class C_KESSA_MASTERPO_GLOBAL_GA : public CPO_GA_MASTERPO {
  public:
   C_KESSA_MASTERPO_GLOBAL_GA();
+  // The cross-line pass of the twin base, inside the error frame: front-control features before the connection
+  // offsets, the host's base-and-attachment evaluation, no article-table values, and the row placement check in
+  // place of the accessory packages.
+  void Run() override;
 
   // Fills the cabinet form type's connection offsets from the article table, by the saved hinge side (10529).
   void CftOffsetsSetzen();

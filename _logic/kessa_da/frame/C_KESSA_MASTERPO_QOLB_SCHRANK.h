@@ -5,4 +5,7 @@
 class C_KESSA_MASTERPO_QOLB_SCHRANK : public C_KESSA_MASTERPO {
  public:
   C_KESSA_MASTERPO_QOLB_SCHRANK();
+  // Puts the wardrobe on the floor, then inside the error frame the common master pass, the article-table values
+  // and, when the object asks for it (10999), the volume-neighbour tables.
+  void Run() override;
 };

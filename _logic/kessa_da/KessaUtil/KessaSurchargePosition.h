@@ -1,0 +1,24 @@
+#pragma once
+// A surcharge order position the host creates under an object: model number, ".", and the surcharge article. A
+// position without a surcharge article or for a quantity below 1 would be an order line for nothing, so none is
+// requested then (and the host removes one an earlier pass made).
+
+#include <string>
+
+#include "kessa_keys.h"
+#include "qx/core/CPO_QX.h"
+#include "qx/jt/CQXBasicTools.h"
+
+struct KessaSurcharge {
+  std::string model;
+  std::string article;
+  KessaChildId id;
+  long quantity = 1;
+  bool secondFlag = true;
+
+  CPO_QX* Order(CPO_QX* object) const {
+    if (article.empty() || quantity < 1) return nullptr;
+    return CQXBasicTools::ErzeugeAufpreis(object, model + "." + article, id.main, id.sub, 0.0, quantity, false, "",
+                                          secondFlag);
+  }
+};

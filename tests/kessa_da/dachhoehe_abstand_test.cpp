@@ -1,0 +1,134 @@
+// The roof-height check of wardrobes and shelves and the distance-to-wall check of base-and-attachment units, with
+// their markers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KessaTestData.h"
+#include "QxTestScene.h"
+#include "frame/KessaAbstandZurWand.h"
+#include "frame/KessaDachhoehe.h"
+#include "kessa_keys.h"
+#include "qx/jt/QxHostAnswers.h"
+
+namespace {
+
+const CPO_QX* Marker(QxTestScene& scene, const CPO_QX* object, const std::string& pair) {
+  return scene.mc().SearchLObyGuid(object->GetGUID() + "/" + pair);
+}
+
+TEST(RoofHeightCheck, ARoofAngleAboveTheFamilyLimitMarksTheObject) {
+  const struct {
+    const char* name;
+    bool roofHit;
+    double angle;
+    double limit;
+    const char* message;
+    bool showMarker;
+    bool marked;
+  } cases[] = {
+      {"no roof contact", false, 80.0, 65.0, kKessaRoofMessageWardrobe, true, false},
+      {"angle at the limit", true, 65.0, 65.0, kKessaRoofMessageWardrobe, true, false},
+      {"angle just above", true, 65.01, 65.0, kKessaRoofMessageWardrobe, true, true},
+      {"wardrobe at 68", true, 68.0, 65.0, kKessaRoofMessageWardrobe, true, true},
+      {"shelf at 68", true, 68.0, 70.0, kKessaRoofMessageShelf, true, false},
+      {"shelf at 71", true, 71.0, 70.0, kKessaRoofMessageShelf, true, true},
+      {"marker not wanted", true, 80.0, 65.0, kKessaRoofMessageWardrobe, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QxTestScene scene;
+    CPO_QX* object = scene.PlaceNamed("w", CLASS_PLAIN_VOLUME, "_global", nullptr, {1000, 600, 2000});
+    QxHostAnswers::Get().SetValuesFor(object, "GetRoofValuesBasedOnRoofType", {1200.0, 2600.0, 1500.0, c.angle});
+
+    EXPECT_FALSE(KessaPruefeDachhoehe(*object, c.roofHit, c.limit, c.showMarker, c.message));
+
+    EXPECT_EQ(scene.recorder().CallsNamed("GetRoofValuesBasedOnRoofType").size(), c.roofHit ? 1u : 0u);
+    const CPO_QX* marker = Marker(scene, object, "16.23");
+    ASSERT_EQ(marker != nullptr, c.marked);
+    if (!c.marked) continue;
+    EXPECT_EQ(marker->GetTypeId(), CLASS_MARKER);
+    EXPECT_EQ(marker->GetStringLocal(ATTR_MARKER_MESSAGE, ""), c.message);
+    EXPECT_EQ(marker->GetDim(), (QxPoint{1034, 620, 2000}));
+    EXPECT_EQ(marker->GetPos(), (QxPoint{-17, -20, 0}));
+  }
+}
+
+// A base-and-attachment unit 1000 x 600 x 2000 at the origin, a cabinet-system neighbour to its right and, where a
+// case asks for one, a wall volume beyond; the program's outer side is 19 mm, its middle side 16 mm.
+struct WallCase {
+  const char* name;
+  KessaWandtestForm form = KessaWandtestForm::kSchrank;
+  double gap = 19.0;  // to the right neighbour; negative: no neighbour
+  double neighbourDepth = 600.0;
+  const char* ownForm = "";
+  const char* neighbourForm = "";
+  const char* neighbourConstruction = "";
+  long neighbourCheckBits = 0;
+  long customMake = 0;
+  double wallGap = -1.0;  // from the unit's right face; negative: no wall
+  long wallType = CLASS_PLAIN_VOLUME;
+  bool marked = false;
+};
+
+TEST(WallDistanceCheck, TheUnitIsMarkedWhereItStandsOffItsNeighbourOrTheWall) {
+  using enum KessaWandtestForm;
+  const WallCase cases[] = {
+      {.name = "gap of one outer side"},
+      {.name = "gap off", .gap = 20.0, .marked = true},
+      {.name = "gap off with own form type 1", .gap = 20.0, .ownForm = "1"},
+      {.name = "front gap right, back gap off", .neighbourDepth = 605.0, .marked = true},
+      {.name = "corner neighbour", .gap = 20.0, .neighbourConstruction = "90G_ECK_L"},
+      {.name = "neighbour of form 5_R", .gap = 20.0, .neighbourForm = "5_R"},
+      {.name = "neighbour not checked", .gap = 20.0, .neighbourCheckBits = 16},
+      {.name = "custom make", .gap = 20.0, .customMake = 8},
+      {.name = "own form 5_L", .gap = 20.0, .ownForm = "5_L"},
+      {.name = "wall at half the middle side", .gap = -1.0, .wallGap = 8.0, .marked = true},
+      {.name = "wall at the middle side", .gap = -1.0, .wallGap = 16.0},
+      {.name = "MURVEN: wall without a master to the right", .form = kMurven, .gap = -1.0, .wallGap = 8.0},
+      {.name = "MURVEN: wall with a master to the right",
+       .form = kMurven,
+       .gap = -1.0,
+       .wallGap = 8.0,
+       .wallType = TYPEID_SCHRANK,
+       .marked = true},
+      {.name = "MURVEN: gap off without a wall", .form = kMurven, .gap = 60.0, .marked = true},
+      {.name = "MURVEN: a clear line undoes the gap finding", .form = kMurven, .gap = 60.0, .wallGap = 8.0},
+  };
+  for (const WallCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QxTestScene scene;
+    KessaTestData data(
+        {{"P6", {{"P6-ctp", "*~CTP_QX_AUSSENSEITE_DICKE_D~~~19\n*~CTP_QX_MITTELSEITE_DICKE_D~~~16\n"}}}});
+    RegisterKessaLibrary(scene.mc());
+    CPO_QX* unit = scene.PlaceNamed("u", TYPEID_SCHRANK, "kessa", nullptr, {1000, 600, 2000});
+    unit->AddString(ATTR_PROGRAM_CODE, "P6", true);
+    unit->F_SS(QX_CFT, c.ownForm);
+    if (c.gap >= 0.0) {
+      CPO_QX* right =
+          scene.PlaceNamed("n", TYPEID_SCHRANK, "kessa", nullptr, {1000, c.neighbourDepth, 2000}, {1000 + c.gap, 0, 0});
+      right->F_SS(QX_CFT, c.neighbourForm);
+      right->F_SS(FN_QX_PLANTYPE_CONSTR_TYPE_S, c.neighbourConstruction);
+      right->AddLong(ATTR_LONG_10448, c.neighbourCheckBits, true);
+      unit->F_SS(FN_QX_GA_GUID_NACHBAR_RECHTS_S, "n");
+    }
+    if (c.wallGap >= 0.0) {
+      scene.PlaceNamed("wall", c.wallType, c.wallType == CLASS_PLAIN_VOLUME ? "_global" : "kessa", nullptr,
+                       {100, 3000, 2600}, {1000 + c.wallGap, -1000, 0});
+      // The touch filter an earlier rule of the pass left set.
+      scene.mc().TouchInfoSetFilter(c.wallType, 0L);
+    }
+    QxHostAnswers::Get().Set("GetSonderanfertigungIstZustand", c.customMake);
+
+    KessaPruefeAbstandZurWand(*unit, c.form);
+
+    const CPO_QX* marker = Marker(scene, unit, "1234.123");
+    ASSERT_EQ(marker != nullptr, c.marked);
+    if (!c.marked) continue;
+    EXPECT_EQ(marker->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "10");
+    EXPECT_EQ(marker->GetDim(), (QxPoint{1000, 620, 2000}));
+    EXPECT_EQ(marker->GetPos(), (QxPoint{0, -20, 0}));
+  }
+}
+
+}  // namespace
