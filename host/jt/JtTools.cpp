@@ -185,3 +185,8 @@ bool JtTools::IsAnimationActive() {
   QxHostAnswers::Get().RunHook("IsAnimationActive", nullptr);
   return QxHostAnswers::Get().Bool("IsAnimationActive", nullptr, false);
 }
+
+long JtTools::GetMaterialNrFromColour(const std::string& colour, CPO_QX* object, const std::string& manufacturer) {
+  qxcall::Record("GetMaterialNrFromColour", object, colour, manufacturer);
+  return QxHostAnswers::Get().Long("GetMaterialNrFromColour", object, 0);
+}

@@ -96,6 +96,10 @@ class JtTools {
   static void CalcMouseGear(CPO_QX* object, double& widthStep, double& heightStep);
   // Answer default false.
   static bool IsAnimationActive();
+
+  // ---- Materials (recorded) ------------------------------------------------------------------------------
+  // The material number the host gives a colour text for the object and manufacturer; answer default 0.
+  long GetMaterialNrFromColour(const std::string& colour, CPO_QX* object, const std::string& manufacturer);
 };
 
 JtTools* GetJtTools();
