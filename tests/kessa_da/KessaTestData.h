@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "QxTempFolder.h"
@@ -31,3 +33,11 @@ class KessaTestData {
 // Registers the planning-object plug-in with the scene's host under the manufacturer's library name "kessa".
 class CQxMc;
 void RegisterKessaLibrary(CQxMc& mc);
+
+class CPO_QX;
+// The generated child "<object GUID>/<main key>.<sub key>" of an object; null when it has none.
+CPO_QX* KessaChild(const CPO_QX* object, const std::string& pair);
+
+// An object's order positions as (identity pair, article number, quantity).
+using KessaPosition = std::tuple<std::string, std::string, long>;
+std::set<KessaPosition> KessaPositions(const CPO_QX* object);

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "KessaDaLibrary.h"
+#include "kessa_keys.h"
+#include "qx/core/CPO_QX.h"
 #include "qx/core/CQxMc.h"
 #include "qx/tables/CQxProductValues.h"
 
@@ -25,4 +27,22 @@ KessaTestData::KessaTestData(const std::map<std::string, KessaTables>& folders) 
 
 void RegisterKessaLibrary(CQxMc& mc) {
   mc.RegisterLibrary("kessa", KessaDaLibrary::Get().create, KessaDaLibrary::Get().destroy);
+}
+
+CPO_QX* KessaChild(const CPO_QX* object, const std::string& pair) {
+  for (CPO_QX* child : object->Children()) {
+    if (child->GetGUID() == object->GetGUID() + "/" + pair) return child;
+  }
+  return nullptr;
+}
+
+std::set<KessaPosition> KessaPositions(const CPO_QX* object) {
+  std::set<KessaPosition> positions;
+  for (const CPO_QX* child : object->Children()) {
+    if (child->GetTypeId() != CLASS_ARTICLE_POSITION) continue;
+    positions.insert({child->GetGUID().substr(object->GetGUID().size() + 1),
+                      child->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""),
+                      child->GetLongLocalTemp(ATTR_POS_QUANTITY, -1)});
+  }
+  return positions;
 }

@@ -52,13 +52,6 @@ class SideStrips : public ::testing::Test {
     return scene.Place(type, "kessa", nullptr, {500, depth, 2200}, {x, y, 0});
   }
 
-  static CPO_QX* Child(const CPO_QX* object, const std::string& pair) {
-    for (CPO_QX* child : object->Children()) {
-      if (child->GetGUID() == object->GetGUID() + "/" + pair) return child;
-    }
-    return nullptr;
-  }
-
   void Clear() {
     for (CPO_QX* object : std::vector<CPO_QX*>(scene.root()->Children())) scene.mc().DeleteObject(object);
     scene.recorder().Reset();
@@ -87,8 +80,8 @@ TEST_F(SideStrips, ADistanceStripIsOrderedTowardsACabinetExactly32mmAway) {
     Neighbour(c.type, true, c.gap);
     GetKessaUtil()->SovelDistanzleistenSetzen(wardrobe, "MOD");
 
-    const CPO_QX* strip = Child(wardrobe, "12543.245");
-    const CPO_QX* position = Child(wardrobe, "12544.245");
+    const CPO_QX* strip = KessaChild(wardrobe, "12543.245");
+    const CPO_QX* position = KessaChild(wardrobe, "12544.245");
     ASSERT_EQ(strip != nullptr, c.strip);
     ASSERT_EQ(position != nullptr, c.strip);
     if (c.strip) {
@@ -97,7 +90,7 @@ TEST_F(SideStrips, ADistanceStripIsOrderedTowardsACabinetExactly32mmAway) {
       EXPECT_EQ(position->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""), "MOD.DL22");
       EXPECT_EQ(position->GetLongLocalTemp(ATTR_POS_QUANTITY, 0), 1);
     }
-    EXPECT_EQ(Child(wardrobe, "12543.246"), nullptr);
+    EXPECT_EQ(KessaChild(wardrobe, "12543.246"), nullptr);
     Clear();
   }
 }
@@ -106,10 +99,10 @@ TEST_F(SideStrips, TheRightDistanceStripHasItsOwnPair) {
   CPO_QX* wardrobe = Wardrobe(TYPEID_MURVEN_SCHWEBER, "MS");
   Neighbour(TYPEID_SCHRANK, false, 32.0);
   GetKessaUtil()->SovelDistanzleistenSetzen(wardrobe, "MOD");
-  ASSERT_NE(Child(wardrobe, "12543.246"), nullptr);
-  EXPECT_EQ(Child(wardrobe, "12543.246")->GetStringLocal(ATTR_GRAPHIC_NAME, ""), "Distanzleiste_Rechts");
-  EXPECT_EQ(Child(wardrobe, "12544.246")->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""), "MOD.DL22");
-  EXPECT_EQ(Child(wardrobe, "12543.245"), nullptr);
+  ASSERT_NE(KessaChild(wardrobe, "12543.246"), nullptr);
+  EXPECT_EQ(KessaChild(wardrobe, "12543.246")->GetStringLocal(ATTR_GRAPHIC_NAME, ""), "Distanzleiste_Rechts");
+  EXPECT_EQ(KessaChild(wardrobe, "12544.246")->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""), "MOD.DL22");
+  EXPECT_EQ(KessaChild(wardrobe, "12543.245"), nullptr);
 }
 
 TEST_F(SideStrips, FillerStripsTowardsNeighboursWithinTheGapShareOnePosition) {
@@ -143,8 +136,8 @@ TEST_F(SideStrips, FillerStripsTowardsNeighboursWithinTheGapShareOnePosition) {
     if (c.right.type != 0) Neighbour(c.right.type, false, c.right.gap, c.right.y, 600 - c.right.y);
     GetKessaUtil()->PassleistenLinksRechts(wardrobe);
 
-    const CPO_QX* left = Child(wardrobe, "456456.345");
-    const CPO_QX* right = Child(wardrobe, "456456.346");
+    const CPO_QX* left = KessaChild(wardrobe, "456456.345");
+    const CPO_QX* right = KessaChild(wardrobe, "456456.346");
     ASSERT_EQ(left != nullptr, c.leftStrip);
     ASSERT_EQ(right != nullptr, c.rightStrip);
     if (left != nullptr) {
@@ -156,7 +149,7 @@ TEST_F(SideStrips, FillerStripsTowardsNeighboursWithinTheGapShareOnePosition) {
       EXPECT_EQ(right->GetPos(), (QxPoint{1000, 0, 0}));
     }
 
-    const CPO_QX* position = Child(wardrobe, "345346.2434");
+    const CPO_QX* position = KessaChild(wardrobe, "345346.2434");
     const long count = (c.leftStrip ? 1 : 0) + (c.rightStrip ? 1 : 0);
     ASSERT_EQ(position != nullptr, count > 0);
     if (position != nullptr) {

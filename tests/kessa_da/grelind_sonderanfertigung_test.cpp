@@ -113,13 +113,6 @@ class GrelindCustomMake : public ::testing::Test {
     return lines;
   }
 
-  static CPO_QX* Child(const CPO_QX* object, const std::string& pair) {
-    for (CPO_QX* child : object->Children()) {
-      if (child->GetGUID() == object->GetGUID() + "/" + pair) return child;
-    }
-    return nullptr;
-  }
-
   QxTestScene scene;
   KessaTestData data{kData};
   int made_ = 0;
@@ -186,7 +179,7 @@ TEST_F(GrelindCustomMake, AFrontThatCannotBeShortenedGetsTheMarker) {
     CPO_QX* cabinet = Cabinet(c.situation);
     if (c.situation.frontFinish == nullptr) cabinet->AddString(kFrontKey, "glas", true);
     GetKessaUtil()->SetzeGrelindSchrankSonderanfertigung(cabinet);
-    const CPO_QX* marker = Child(cabinet, "12.176");
+    const CPO_QX* marker = KessaChild(cabinet, "12.176");
     ASSERT_EQ(marker != nullptr, c.marker);
     if (marker != nullptr) {
       EXPECT_EQ(marker->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "kuerzungfront");

@@ -43,13 +43,6 @@ class CrownBond : public ::testing::Test {
     return row;
   }
 
-  static CPO_QX* Child(const CPO_QX* object, const std::string& pair) {
-    for (CPO_QX* child : object->Children()) {
-      if (child->GetGUID() == object->GetGUID() + "/" + pair) return child;
-    }
-    return nullptr;
-  }
-
   QxTestScene scene;
   KessaTestData data{kData};
 };
@@ -61,11 +54,11 @@ TEST_F(CrownBond, TheFirstCabinetCarriesTheCrownOfTheWholeRow) {
   row[1]->F_SS(QX_CFT, "1");
   for (CPO_QX* cabinet : row) GetKessaUtil()->SetzeDrehtuerGAKranzverbund(cabinet, "PP1");
 
-  const CPO_QX* part = Child(row[0], "34534.345345");
+  const CPO_QX* part = KessaChild(row[0], "34534.345345");
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->GetDim(), (QxPoint{1800, 600, 2000}));
   EXPECT_EQ(part->GetStringLocal(ATTR_GRAPHIC_NAME, ""), "PP1_Dreher");
-  const CPO_QX* position = Child(row[0], "45654.45645");
+  const CPO_QX* position = KessaChild(row[0], "45654.45645");
   ASSERT_NE(position, nullptr);
   EXPECT_EQ(position->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""), "MK1.KV1800");
   EXPECT_EQ(position->GetLongLocalTemp(ATTR_POS_QUANTITY, 0), 1);
@@ -97,7 +90,7 @@ TEST_F(CrownBond, TheRowEndsAtAnotherTypeOrHeight) {
     SCOPED_TRACE(c.name);
     const std::vector<CPO_QX*> row = Row(c.thirdType, c.thirdHeight);
     GetKessaUtil()->SetzeDrehtuerGAKranzverbund(row[0], "PP1");
-    const CPO_QX* part = Child(row[0], "34534.345345");
+    const CPO_QX* part = KessaChild(row[0], "34534.345345");
     ASSERT_NE(part, nullptr);
     EXPECT_DOUBLE_EQ(part->GetDimX(), c.length);
     for (CPO_QX* cabinet : row) scene.mc().DeleteObject(cabinet);
@@ -110,7 +103,7 @@ TEST_F(CrownBond, WithoutTheCarcassKeyTheRowsBaseModelNumberIsUsed) {
   row[0]->F_SS(FN_KESSA_SCHRANKREIHE_BASIS_MODNR_S, "BM");
   GetKessaUtil()->SetzeDrehtuerGAKranzverbund(row[0], "PP1");
 
-  const CPO_QX* position = Child(row[0], "45654.45645");
+  const CPO_QX* position = KessaChild(row[0], "45654.45645");
   ASSERT_NE(position, nullptr);
   EXPECT_EQ(position->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""), "BM.KV1800");
   EXPECT_TRUE(scene.recorder().CallsNamed("SetPropertyKeysViaAusfBit").empty());

@@ -35,26 +35,12 @@ const std::map<std::string, KessaTables> kData = {
     {"_global", {{"texte", "kessa-global~Hoehe201Kov4~de~Hoehe 201 cm\n"}}},
 };
 
-// An order position under the cabinet: identity pair, article number and quantity.
-using Position = std::tuple<std::string, std::string, long>;
-
-std::set<Position> Positions(const CPO_QX* cabinet) {
-  std::set<Position> positions;
-  for (const CPO_QX* child : cabinet->Children()) {
-    if (child->GetTypeId() != CLASS_ARTICLE_POSITION) continue;
-    positions.insert({child->GetGUID().substr(cabinet->GetGUID().size() + 1),
-                      child->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""),
-                      child->GetLongLocalTemp(ATTR_POS_QUANTITY, -1)});
-  }
-  return positions;
-}
-
 enum class Roof { kNone, kSide, kBack, kFlatLeft };
 
 struct Case {
   const char* name;
   QxPoint dim;
-  std::set<Position> positions;
+  std::set<KessaPosition> positions;
   Roof roof = Roof::kNone;
   long mirrorFronts = -1;  // hinged-door fronts of a mirror front finish; -1: no fronts, plain finish
   const char* article = "A1";
@@ -129,13 +115,13 @@ TEST_F(ShorteningSurcharges, EachDeviationOrdersItsSurchargeByConstructionType) 
 
     GetKessaUtil()->SetMurvenKuerzungsaufpreise(cabinet);
 
-    EXPECT_EQ(Positions(cabinet), c.positions) << c.name;
+    EXPECT_EQ(KessaPositions(cabinet), c.positions) << c.name;
     const bool heightPriced = std::any_of(c.positions.begin(), c.positions.end(),
-                                          [](const Position& p) { return std::get<0>(p) == "74336.200"; });
+                                          [](const KessaPosition& p) { return std::get<0>(p) == "74336.200"; });
     EXPECT_EQ(cabinet->F_GL(FN_KESSA_MURVEN_HK_L, 0, 0, false, false), heightPriced ? 1 : 0) << c.name;
     EXPECT_EQ(cabinet->F_GL(FN_KESSA_ABSCHR_FRONTAUFPR_D, 0, 0, false, false), c.roof == Roof::kSide ? 1 : 0) << c.name;
     EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_OBERBODENSUFFIX_S, "", 0, false, false),
-              Positions(cabinet).count({"1709.1447", "M77.OBT", 1}) != 0 ? "_BODENTAUSCH" : "")
+              KessaPositions(cabinet).count({"1709.1447", "M77.OBT", 1}) != 0 ? "_BODENTAUSCH" : "")
         << c.name;
     EXPECT_TRUE(cabinet->RedBoxes().empty()) << c.name;
   }
@@ -165,7 +151,7 @@ TEST_F(ShorteningSurcharges, ABackBevelOnACornerFormIsOrderedAndFlagged) {
 
     GetKessaUtil()->SetMurvenKuerzungsaufpreise(cabinet);
 
-    EXPECT_EQ(Positions(cabinet), (std::set<Position>{{"74338.200", "M77.KAH", 1}})) << formType;
+    EXPECT_EQ(KessaPositions(cabinet), (std::set<KessaPosition>{{"74338.200", "M77.KAH", 1}})) << formType;
     EXPECT_EQ(cabinet->RedBoxes(), std::string(formType) == "1" ? std::vector<std::string>{}
                                                                 : std::vector<std::string>{"abschraegungUngueltig"})
         << formType;

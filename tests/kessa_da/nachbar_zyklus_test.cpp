@@ -63,13 +63,6 @@ class NeighbourLoop : public ::testing::TestWithParam<LoopCase> {
     return row;
   }
 
-  static CPO_QX* Child(const CPO_QX* object, const std::string& pair) {
-    for (CPO_QX* child : object->Children()) {
-      if (child->GetGUID() == object->GetGUID() + "/" + pair) return child;
-    }
-    return nullptr;
-  }
-
   QxTestScene scene;
   KessaTestData data{kData};
 };
@@ -92,7 +85,7 @@ TEST_P(NeighbourLoop, ThePlanCrownCoversEachCabinetOnce) {
   }
   EXPECT_DOUBLE_EQ(right, 2648.0);
   // One door each, counted once.
-  const CPO_QX* position = Child(row[0], "100345.356");
+  const CPO_QX* position = KessaChild(row[0], "100345.356");
   ASSERT_NE(position, nullptr);
   EXPECT_EQ(position->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""), ".PK3");
   EXPECT_TRUE(row[1]->RecordedPolygons().empty());
@@ -102,7 +95,7 @@ TEST_P(NeighbourLoop, ThePlanCrownCoversEachCabinetOnce) {
 TEST_P(NeighbourLoop, TheCrownBondMeasuresTheRowOnce) {
   const std::vector<CPO_QX*> row = VolumeLoop(TYPEID_MURVEN_GA_DREHTUERSCHRANK);
   for (CPO_QX* cabinet : row) GetKessaUtil()->SetzeDrehtuerGAKranzverbund(cabinet, "PP1");
-  const CPO_QX* part = Child(row[0], "34534.345345");
+  const CPO_QX* part = KessaChild(row[0], "34534.345345");
   ASSERT_NE(part, nullptr);
   EXPECT_DOUBLE_EQ(part->GetDimX(), 2600.0);
 }
@@ -118,7 +111,7 @@ TEST_P(NeighbourLoop, TheSlidingFrontRunTakesEachElementOnce) {
   // The first element has no sliding-door element at its left, whatever links back to it.
   for (CPO_QX* element : row) GetKessaUtil()->SetPaviskSchwebetuerFront(element, 0, 0);
 
-  const CPO_QX* body = Child(row[0], "1025.25");
+  const CPO_QX* body = KessaChild(row[0], "1025.25");
   ASSERT_NE(body, nullptr);
   EXPECT_DOUBLE_EQ(body->GetDimX(), 2670.0);
   const long bits[] = {1, 2, 4};

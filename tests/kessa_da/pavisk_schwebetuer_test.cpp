@@ -60,13 +60,6 @@ class PaviskSlidingFront : public ::testing::Test {
     for (CPO_QX* element : run) GetKessaUtil()->SetPaviskSchwebetuerFront(element, kCarcassKey, kHandleKey);
   }
 
-  static CPO_QX* Child(const CPO_QX* object, const std::string& pair) {
-    for (CPO_QX* child : object->Children()) {
-      if (child->GetGUID() == object->GetGUID() + "/" + pair) return child;
-    }
-    return nullptr;
-  }
-
   static std::set<std::string> Markers(const CPO_QX* element) {
     std::set<std::string> markers;
     for (const CPO_QX* child : element->Children()) {
@@ -96,7 +89,7 @@ TEST_F(PaviskSlidingFront, TheFirstElementBuildsTheFrontOfTheWholeRun) {
   Evaluate(run);
 
   // 1000 + 2 x 19, then 800 + 16 twice: 2670, a "300" front.
-  const CPO_QX* body = Child(run[0], "1025.25");
+  const CPO_QX* body = KessaChild(run[0], "1025.25");
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->GetDim(), (QxPoint{2670, 600, 2200}));
   EXPECT_EQ(body->GetPos(), (QxPoint{-19, 0, 0}));

@@ -37,19 +37,6 @@ const std::map<std::string, KessaTables> kData = {
        "*~CTP_KESSA_INFOKONSTANTE_S~KUERZUNG_DX_DREHTUER_CFT1_2TRG~DIV~D2C1\n"}}},
 };
 
-using Position = std::tuple<std::string, std::string, long>;
-
-std::set<Position> Positions(const CPO_QX* cabinet) {
-  std::set<Position> positions;
-  for (const CPO_QX* child : cabinet->Children()) {
-    if (child->GetTypeId() != CLASS_ARTICLE_POSITION) continue;
-    positions.insert({child->GetGUID().substr(cabinet->GetGUID().size() + 1),
-                      child->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""),
-                      child->GetLongLocalTemp(ATTR_POS_QUANTITY, -1)});
-  }
-  return positions;
-}
-
 const char* const kDeviationFeatures[] = {
     FN_KESSA_SOANF_GLOBAL_KUERZUNG_DX_L,
     FN_KESSA_SOANF_GLOBAL_KUERZUNG_DY_L,
@@ -104,7 +91,7 @@ TEST_F(CustomMakes, EachDeviationAndBevelOrdersItsSurchargesAndSetsItsFeatures) 
     const char* formType;
     long roofType;
     long lowPoint;
-    std::set<Position> positions;
+    std::set<KessaPosition> positions;
     std::set<std::string> features;
     std::vector<std::string> redBoxes;
     const char* frontFamily = "";
@@ -245,7 +232,7 @@ TEST_F(CustomMakes, EachDeviationAndBevelOrdersItsSurchargesAndSetsItsFeatures) 
 
     GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(cabinet);
 
-    EXPECT_EQ(Positions(cabinet), c.positions) << c.name;
+    EXPECT_EQ(KessaPositions(cabinet), c.positions) << c.name;
     EXPECT_EQ(DeviationFeatures(cabinet), c.features) << c.name;
     EXPECT_EQ(cabinet->RedBoxes(), c.redBoxes) << c.name;
     EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "T") << c.name;
@@ -289,7 +276,7 @@ TEST_F(CustomMakes, WithoutTypeKeyOrNeutralModelNothingIsPriced) {
   CPO_QX* untyped = Cabinet(CLASS_PLAIN_VOLUME, "NONE", {900, 600, 2000});
   untyped->F_SL(FN_KESSA_SOANF_GLOBAL_KUERZUNG_DZ_L, 1);
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(untyped);
-  EXPECT_TRUE(Positions(untyped).empty());
+  EXPECT_TRUE(KessaPositions(untyped).empty());
   EXPECT_FALSE(untyped->FeatureExistsFeatureLocal(FN_KESSA_SOANF_GLOBAL_TYP_S));
   // The features of the last complete evaluation stay.
   EXPECT_EQ(untyped->F_GL(FN_KESSA_SOANF_GLOBAL_KUERZUNG_DZ_L, 0, 0, false, false), 1);
@@ -297,13 +284,13 @@ TEST_F(CustomMakes, WithoutTypeKeyOrNeutralModelNothingIsPriced) {
   CPO_QX* otherProgram = Cabinet(CLASS_PLAIN_VOLUME, "A1", {900, 600, 2000});
   otherProgram->AddString(ATTR_PROGRAM_CODE, "P2", true);
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(otherProgram);
-  EXPECT_TRUE(Positions(otherProgram).empty());
+  EXPECT_TRUE(KessaPositions(otherProgram).empty());
 }
 
 TEST_F(CustomMakes, AnAngledCutOutStartsTheNotchesAlsoAtFullSize) {
   CPO_QX* cabinet = Cabinet(TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, "AW", {1000, 600, 2200});
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(cabinet);
-  EXPECT_TRUE(Positions(cabinet).empty());
+  EXPECT_TRUE(KessaPositions(cabinet).empty());
   CSearchLOList notches;
   EXPECT_EQ(notches.SearchKey(cabinet, TYPEID_SCH_DF_BG_AUSKLINKUNG, 16), 2);
 }
@@ -313,15 +300,15 @@ TEST_F(CustomMakes, TheHingedDoorTypeKeyCountsTheDoorsOnEveryPass) {
   Doors(cabinet, TYPEID_JT_DREHTUER_FRONT_CONTROLLER, 2);
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(cabinet);
   EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_2TRG");
-  EXPECT_EQ(Positions(cabinet), (std::set<Position>{{"7788.1", "N9.D2", 1}, {"140824.1528", "N9.FDX", 2}}));
+  EXPECT_EQ(KessaPositions(cabinet), (std::set<KessaPosition>{{"7788.1", "N9.D2", 1}, {"140824.1528", "N9.FDX", 2}}));
 
   // A door added later changes the type key and the quantities at once.
   Doors(cabinet, TYPEID_JT_DREHTUER_FRONT_CONTROLLER, 1);
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(cabinet);
   EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_3TRG");
   EXPECT_EQ(cabinet->F_GL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, 0, 0, false, false), 3);
-  EXPECT_EQ(Positions(cabinet).count({"7788.1", "N9.D3", 1}), 1u);
-  EXPECT_EQ(Positions(cabinet).count({"140824.1528", "N9.FDX", 3}), 1u);
+  EXPECT_EQ(KessaPositions(cabinet).count({"7788.1", "N9.D3", 1}), 1u);
+  EXPECT_EQ(KessaPositions(cabinet).count({"140824.1528", "N9.FDX", 3}), 1u);
 
   CPO_QX* corner = Cabinet(TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, "", {900, 600, 2200});
   corner->F_SS(QX_CFT, "1");
