@@ -7,7 +7,7 @@
 
 #include "KessaTestData.h"
 #include "QxTestScene.h"
-#include "frame/KessaAnschlagwechsel.h"
+#include "frame/steps/KessaAnschlagwechsel.h"
 #include "kessa_keys.h"
 #include "qx/core/QxPickState.h"
 #include "qx/jt/QxHostAnswers.h"

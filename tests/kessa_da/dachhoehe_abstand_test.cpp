@@ -6,8 +6,8 @@
 
 #include "KessaTestData.h"
 #include "QxTestScene.h"
-#include "frame/KessaAbstandZurWand.h"
-#include "frame/KessaDachhoehe.h"
+#include "frame/steps/KessaAbstandZurWand.h"
+#include "frame/steps/KessaDachhoehe.h"
 #include "kessa_keys.h"
 #include "qx/jt/QxHostAnswers.h"
 

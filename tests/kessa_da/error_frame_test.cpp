@@ -33,7 +33,7 @@ TEST(KessaErrorFrame, ReportsTheLineReachedAndLetsNoErrorLeaveTheGuardedBlock) {
   for (const auto& c : cases) {
     QxTestScene scene;
     bool guardedStepsEnded = false;
-    KessaErrorFrame frame(30, 337, "C_TEST::Run");
+    KessaErrorFrame frame({.startLine = 30, .handlerLine = 337, .method = "C_TEST::Run"});
     EXPECT_NO_THROW(frame.Guard([&] {
       if (c.moveTo) frame.SetLine(*c.moveTo);
       ThrowAs(c.raise);

@@ -10,7 +10,7 @@
 
 #include "KessaTestData.h"
 #include "QxTestScene.h"
-#include "frame/KessaArtikelfindung.h"
+#include "frame/steps/KessaArtikelfindung.h"
 #include "kessa_keys.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/jt/QxCallArgs.h"

@@ -47,13 +47,7 @@ struct GeometryRecord {
   std::optional<KessaBox> box{};
   std::string graphicName{};
 
-  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const {
-    CPO_QX* part = RequestKessaChild(parent, id, CLASS_GEOMETRY_PART);
-    if (part == nullptr) return nullptr;
-    if (box) SetKessaBox(part, *box);
-    part->AddString(ATTR_GRAPHIC_NAME, graphicName, true);
-    return part;
-  }
+  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const;
 };
 
 // ArticlePositionRecord: one order line of an object (class 30010). Article number, quantity, kind and size are the
@@ -66,20 +60,7 @@ struct ArticlePositionRecord {
   std::optional<long> kind{};
   std::optional<QxPoint> size{};
 
-  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const {
-    CPO_QX* position = RequestKessaChild(parent, id, CLASS_ARTICLE_POSITION);
-    if (position == nullptr) return nullptr;
-    if (box) SetKessaBox(position, *box);
-    position->AddStringTemp(ATTR_POS_ARTICLE_NO, article);
-    position->AddLongTemp(ATTR_POS_QUANTITY, quantity);
-    if (size) {
-      position->AddDoubleTemp(ATTR_POS_DIM_X, size->x);
-      position->AddDoubleTemp(ATTR_POS_DIM_Y, size->y);
-      position->AddDoubleTemp(ATTR_POS_DIM_Z, size->z);
-    }
-    if (kind) position->AddLongTemp(ATTR_POS_KIND, *kind);
-    return position;
-  }
+  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const;
 };
 
 // MarkerRecord: a message marker of an object (class 30013) carrying a message code (attribute 4000) that the host
@@ -88,13 +69,7 @@ struct MarkerRecord {
   std::optional<KessaBox> box{};
   std::string code{};
 
-  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const {
-    CPO_QX* marker = RequestKessaChild(parent, id, CLASS_MARKER);
-    if (marker == nullptr) return nullptr;
-    if (box) SetKessaBox(marker, *box);
-    marker->AddString(ATTR_MARKER_MESSAGE, code, true);
-    return marker;
-  }
+  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const;
 };
 
 // RedBoxCode: flags an object as faulty with a short code ("9", "keinArtikel"); the host shows the code's message.
@@ -118,42 +93,11 @@ struct GlobalPositionRecord {
 inline constexpr long kGlobalPositionMainKey = 435435;
 inline constexpr std::size_t kGlobalPositionFields = 6;
 
-inline std::vector<GlobalPositionRecord> ReadGlobalPositionList(const CPO_QX& master) {
-  static const char kCaller[] = "C_KESSA_MASTERPO::Run";
-  CQxVectorString fields;
-  SplitString(master.GetStringGlobal(ATTR_GLOBAL_POSITION_LIST, "", 0), "#", fields, false);
-  const auto ownOrMaster = [](double value, double masterValue) { return value < 0 ? masterValue : value; };
-  std::vector<GlobalPositionRecord> records;
-  for (std::size_t first = 0; first + kGlobalPositionFields <= fields.size(); first += kGlobalPositionFields) {
-    GlobalPositionRecord record;
-    record.article = fields.at(first);
-    record.quantity = atol_QX(fields.at(first + 1), 180, kCaller);
-    record.kind = atol_QX(fields.at(first + 2), 181, kCaller);
-    record.size.x = ownOrMaster(atof_QX(fields.at(first + 3), 182, kCaller), master.GetDimX());
-    record.size.y = ownOrMaster(atof_QX(fields.at(first + 4), 183, kCaller), master.GetDimY());
-    record.size.z = ownOrMaster(atof_QX(fields.at(first + 5), 184, kCaller), master.GetDimZ());
-    records.push_back(record);
-  }
-  return records;
-}
+std::vector<GlobalPositionRecord> ReadGlobalPositionList(const CPO_QX& master);
 
 // Makes one article position per record, in list order, under the identity (435435, 6i + 1), each with the master's
 // box at the master's origin. Returns false when the host refused a position; the records after it are not handled.
-inline bool MakeGlobalPositions(CPO_QX* master) {
-  const std::vector<GlobalPositionRecord> records = ReadGlobalPositionList(*master);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const ArticlePositionRecord position{
-        .box = KessaBox{master->GetDim(), {}, {}},
-        .article = records[i].article,
-        .quantity = records[i].quantity,
-        .kind = records[i].kind,
-        .size = records[i].size,
-    };
-    const KessaChildId id{kGlobalPositionMainKey, static_cast<long>(kGlobalPositionFields * i + 1)};
-    if (position.Make(master, id) == nullptr) return false;
-  }
-  return true;
-}
+bool MakeGlobalPositions(CPO_QX* master);
 
 // ActiveFinishLookup: the finish active for a property of the object ("SCHRANK_FRONT" ...). The program's CTP table
 // gives the finish property number (index 0: the program defines none), the finish service the attribute id under
@@ -164,14 +108,7 @@ struct ActiveFinish {
   std::string value;
 };
 
-inline ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, long defaultIndex = 0) {
-  ActiveFinish finish;
-  finish.index = GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L, defaultIndex,
-                                                         property, "", true);
-  finish.key = JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, finish.index, false, false);
-  if (finish.key > 0) finish.value = object->GetStringGlobal(finish.key, "", 0);
-  return finish;
-}
+ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, long defaultIndex = 0);
 
 // SearchTypeTag: how the program parameterises its model-number or article-number query (row "SYSTEM"; beds pass the
 // sub key "BETT"). "" when the program has no tag.

@@ -7,7 +7,6 @@
 
 #include "kessa_keys.h"
 #include "qx/core/CPO_QX.h"
-#include "qx/jt/CQXBasicTools.h"
 
 struct KessaSurcharge {
   std::string model;
@@ -16,9 +15,5 @@ struct KessaSurcharge {
   long quantity = 1;
   bool secondFlag = true;
 
-  CPO_QX* Order(CPO_QX* object) const {
-    if (article.empty() || quantity < 1) return nullptr;
-    return CQXBasicTools::ErzeugeAufpreis(object, model + "." + article, id.main, id.sub, 0.0, quantity, false, "",
-                                          secondFlag);
-  }
+  CPO_QX* Order(CPO_QX* object) const;
 };

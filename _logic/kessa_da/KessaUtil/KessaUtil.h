@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/KessaExport.h"
+#include "frame/factory/KessaExport.h"
 
 class CPO_MASTERPO;
 class CPO_QX;

@@ -5,7 +5,7 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
-#include "frame/KessaManufacturer.h"
+#include "frame/bases/KessaManufacturer.h"
 #include "kessa_keys.h"
 #include "qx/jt/JtTools.h"
 #include "qx/tables/CQxInfoCenter.h"

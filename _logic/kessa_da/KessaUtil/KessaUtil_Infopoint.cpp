@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr KessaFrameSite kMakeAusdruckInfopointFrame{
+    .startLine = 60, .handlerLine = 123, .method = "KessaUtil::MakeAusdruckInfopoint"};
+
 double OwnSizeIfZero(double size, double own) {
   return CQxMath3D::Equal(size, 0.0, 0.001) ? own : size;
 }
@@ -20,7 +23,7 @@ double OwnSizeIfZero(double size, double own) {
 
 void KessaUtil::MakeAusdruckInfopoint(CPO_MASTERPO* master, double dx, double dy, double dz, double ox, double oy,
                                       double oz) {
-  KessaErrorFrame frame(60, 123, "KessaUtil::MakeAusdruckInfopoint");
+  KessaErrorFrame frame(kMakeAusdruckInfopointFrame);
   frame.Guard([&] {
     if (master == nullptr) return;
     dx = OwnSizeIfZero(dx, master->GetDimX());

@@ -11,6 +11,13 @@
 
 namespace {
 
+constexpr KessaFrameSite kMakeGenline4KranzFrame{
+    .startLine = 130, .handlerLine = 171, .method = "KessaUtil::MakeGenline4Kranz"};
+constexpr KessaFrameSite kMakeGenline4KranzEckSegmentFrame{
+    .startLine = 222, .handlerLine = 262, .method = "KessaUtil::MakeGenline4KranzEckSegment"};
+constexpr KessaFrameSite kMakeGenline4TirnKranzFrame{
+    .startLine = 178, .handlerLine = 215, .method = "KessaUtil::MakeGenline4TirnKranz"};
+
 constexpr double kCrownLineDepth = 200.0;
 
 // Appends to the object's generated lines one line from its top front left corner to its top front right corner,
@@ -45,7 +52,7 @@ void AddCrownLine(CPO_QX* object, long ownerClass, double depth, double value, c
 }  // namespace
 
 void KessaUtil::MakeGenline4Kranz(CPO_QX* object, double value, double a, double b) {
-  KessaErrorFrame frame(130, 171, "KessaUtil::MakeGenline4Kranz");
+  KessaErrorFrame frame(kMakeGenline4KranzFrame);
   frame.Guard([&] {
     if (object == nullptr) return;
     AddCrownLine(object, TYPEID_GENLINE_KRANZ, kCrownLineDepth, value, "KRANZ", a, b);
@@ -53,7 +60,7 @@ void KessaUtil::MakeGenline4Kranz(CPO_QX* object, double value, double a, double
 }
 
 void KessaUtil::MakeGenline4KranzEckSegment(CPO_QX* object, double value, std::string /*side*/, double a, double b) {
-  KessaErrorFrame frame(222, 262, "KessaUtil::MakeGenline4KranzEckSegment");
+  KessaErrorFrame frame(kMakeGenline4KranzEckSegmentFrame);
   frame.Guard([&] {
     if (object == nullptr) return;
     AddCrownLine(object, TYPEID_GENLINE_KRANZ, kCrownLineDepth, value, "KRANZ", a, b);
@@ -61,7 +68,7 @@ void KessaUtil::MakeGenline4KranzEckSegment(CPO_QX* object, double value, std::s
 }
 
 void KessaUtil::MakeGenline4TirnKranz(CPO_QX* object, std::string polygonId, double value, double a, double b) {
-  KessaErrorFrame frame(178, 215, "KessaUtil::MakeGenline4TirnKranz");
+  KessaErrorFrame frame(kMakeGenline4TirnKranzFrame);
   frame.Guard([&] {
     if (object == nullptr) return;
     AddCrownLine(object, TYPEID_GENLINE_TIRN_KRANZPP, object->GetDimY(), value, polygonId, a, b);

@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr KessaFrameSite kIstImSollIstFrame{
+    .startLine = 5342, .handlerLine = 5391, .method = "KessaUtil::IstImSollIst"};
+
 constexpr long kTargetKind = 10;
 constexpr KessaChildId kSurchargePosition{101, 79};
 
@@ -103,7 +106,7 @@ void KessaUtil::PaarAuswertungArtikel(CPO_QX* object) {
 
 bool KessaUtil::IstImSollIst(CPO_QX* object, const std::string& article) {
   bool covered = false;
-  KessaErrorFrame frame(5342, 5391, "KessaUtil::IstImSollIst");
+  KessaErrorFrame frame(kIstImSollIstFrame);
   frame.Guard([&] {
     CSearchLOList positions;
     positions.SearchKeyRecursivDown(CLASS_ARTICLE_POSITION, object->GetPOFromLO(), 0, 0);

@@ -5,19 +5,22 @@
 // error of any kind ends them and is handed to the host's handler with the marker's line, the handler line and the
 // "Class::Method" text, and is not raised again. Steps written after Guard run whether or not an error was caught.
 //
-//   KessaErrorFrame frame(14, 16, "C_KESSA_JT::Run");
+//   constexpr KessaFrameSite kRunFrame{.startLine = 14, .handlerLine = 16, .method = "C_KESSA_JT::Run"};
+//   KessaErrorFrame frame(kRunFrame);
 //   frame.Guard([&] { ...; frame.SetLine(20); ...; });
 //   ... steps after the guarded block ...
 
-#include "qx/diag/Zorbik.h"
+// Where a framed method stands in the host's trace: its start line, the line its handler reports and its
+// "Class::Method" text. Each framed method names its site once, beside its definition.
+struct KessaFrameSite {
+  long startLine;
+  long handlerLine;
+  const char* method;
+};
 
 class KessaErrorFrame {
  public:
-  KessaErrorFrame(long startLine, long handlerLine, const char* method)
-      : handlerLine_(handlerLine), method_(method), line_(startLine) {
-    if (GetZorbik()->IsLineNumberLog()) Zorbik_AddLine2NumberFile(-startLine);
-    QXResetThrowStack();
-  }
+  explicit KessaErrorFrame(const KessaFrameSite& site);
   KessaErrorFrame(const KessaErrorFrame&) = delete;
   KessaErrorFrame& operator=(const KessaErrorFrame&) = delete;
 
@@ -30,11 +33,14 @@ class KessaErrorFrame {
     try {
       steps();
     } catch (...) {
-      QXTC_Handle(line_, handlerLine_, method_, -1, "");
+      HandleError();
     }
   }
 
  private:
+  // Hands the caught error to the host's handler.
+  void HandleError() const;
+
   long handlerLine_;
   const char* method_;
   long line_;

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Bed of line BLONT; carries its type id as a key.
 class C_KESSA_BLONT_BEIMOEBEL_BETT : public C_KESSA_MASTERPO {

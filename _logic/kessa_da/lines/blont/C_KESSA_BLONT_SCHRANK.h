@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Wardrobe of line BLONT; carries its type id as a key.
 class C_KESSA_BLONT_SCHRANK : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_KVT.h"
+#include "frame/bases/C_KESSA_MASTERPO_KVT.h"
 
 // Sliding-door wardrobe of line BLONT.
 class C_KESSA_BLONT_SCHWEBER : public C_KESSA_MASTERPO_KVT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Sliding-door front controller of line FENNIK (front picture set-up from outside configurator values); carries its
 // type id as a key.

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // TV panel of line DEMB.
 class C_KESSA_BEIMOEBEL_DEMB_TVPANEEL : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Top unit of line GLUV; carries its type id as a key.
 class C_KESSA_BEIMOEBEL_GLUV_AUFSATZ : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Bed panel of line GRELIND; carries its type id as a key.
 class C_KESSA_GRELIND_BETTPANEEL : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Shelf element of line GRELIND.
 class C_KESSA_GRELIND_REGALELEMENT : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
+#include "frame/bases/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
 
 // Wardrobe of line GRELIND.
 class C_KESSA_GRELIND_SCHRANK : public C_KESSA_MASTERPO_QOLB_SCHRANK {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Hinged door of line GRELIND; carries its type id as a key.
 class C_KESSA_JT_GRELIND_DREHTUER : public C_KESSA_JT {

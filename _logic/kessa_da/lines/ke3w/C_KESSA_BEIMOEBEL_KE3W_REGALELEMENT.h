@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Add-on shelf element of line KE3W.
 class C_KESSA_BEIMOEBEL_KE3W_REGALELEMENT : public C_KESSA_MASTERPO {

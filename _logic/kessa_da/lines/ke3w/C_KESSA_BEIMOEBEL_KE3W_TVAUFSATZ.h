@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // TV top unit of line KE3W.
 class C_KESSA_BEIMOEBEL_KE3W_TVAUFSATZ : public C_KESSA_MASTERPO {

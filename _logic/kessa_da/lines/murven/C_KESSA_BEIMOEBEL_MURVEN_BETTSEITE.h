@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Bed side of line MURVEN.
 class C_KESSA_BEIMOEBEL_MURVEN_BETTSEITE : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Panel of line MURVEN.
 class C_KESSA_BEIMOEBEL_MURVEN_PANEEL : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Add-on shelf element of line MURVEN.
 class C_KESSA_BEIMOEBEL_MURVEN_REGALELEMENT : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Add-on cabinet of line MURVEN; carries its type id as a key.
 class C_KESSA_BEIMOEBEL_MURVEN_SCHRANK : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Shelf insert of line MURVEN; carries its type id as a key.
 class C_KESSA_FITTING_MURVEN_REGALINSERT : public C_KESSA_JT {

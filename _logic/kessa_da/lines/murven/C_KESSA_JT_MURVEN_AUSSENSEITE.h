@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Outer side of line MURVEN; carries its type id as a key.
 class C_KESSA_JT_MURVEN_AUSSENSEITE : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Foot of an add-on piece of line PAVISK; carries its type id as a key.
 class C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS : public C_KESSA_JT {

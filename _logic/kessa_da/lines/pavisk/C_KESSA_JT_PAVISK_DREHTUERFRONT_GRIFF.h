@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Hinged-door front handle of line PAVISK; carries its type id as a key.
 class C_KESSA_JT_PAVISK_DREHTUERFRONT_GRIFF : public C_KESSA_JT {

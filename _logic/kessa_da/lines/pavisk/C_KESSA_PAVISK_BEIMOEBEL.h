@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Add-on piece of line PAVISK; carries its type id as a key.
 class C_KESSA_PAVISK_BEIMOEBEL : public C_KESSA_MASTERPO {

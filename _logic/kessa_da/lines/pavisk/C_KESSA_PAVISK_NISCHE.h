@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Niche unit of line PAVISK; carries its type id as a key.
 class C_KESSA_PAVISK_NISCHE : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Shelf of line PAVISK (grid drop placement); carries its type id as a key.
 class C_KESSA_PAVISK_REGAL : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Add-on cabinet of line PRAXO.
 class C_KESSA_BEIMOEBEL_PRAXO_SCHRANK : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Hanging element of line SOLT.
 class C_KESSA_BEIMOEBEL_SOLT_HAENGEELEMENT : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
+#include "frame/bases/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
 
 // Hinged-door wardrobe of line SOLT.
 class C_KESSA_SOLT_DREHER : public C_KESSA_MASTERPO_QOLB_SCHRANK {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Top unit of line TIRN.
 class C_KESSA_BEIMOEBEL_AUFSATZ_TIRN : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Crown and frame surround of line TIRN along a generated line. Its type text is the class name without the "C_"
 // prefix.

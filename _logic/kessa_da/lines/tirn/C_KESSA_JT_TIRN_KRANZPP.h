@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Crown and frame-surround segment of line TIRN.
 class C_KESSA_JT_TIRN_KRANZPP : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
+#include "frame/bases/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
 
 // Sliding-door wardrobe of line TIRN.
 class C_KESSA_TIRN_SCHWEBER : public C_KESSA_MASTERPO_QOLB_SCHRANK {

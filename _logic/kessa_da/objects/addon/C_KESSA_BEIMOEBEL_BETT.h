@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Add-on bed; carries its type id as a key.
 class C_KESSA_BEIMOEBEL_BETT : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Bed bench.
 class C_KESSA_BEIMOEBEL_BETTBANK : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Combination bed master (makes its headboard, frame and footboard parts); carries its type id as a key.
 class C_KESSA_BEIMOEBEL_KOMBIBETT : public C_KESSA_MASTERPO {

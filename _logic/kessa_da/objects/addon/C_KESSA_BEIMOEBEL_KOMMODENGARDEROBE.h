@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Chest-wardrobe combination.
 class C_KESSA_BEIMOEBEL_KOMMODENGARDEROBE : public C_KESSA_MASTERPO {

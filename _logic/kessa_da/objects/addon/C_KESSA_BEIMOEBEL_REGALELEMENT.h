@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Add-on shelf element.
 class C_KESSA_BEIMOEBEL_REGALELEMENT : public C_KESSA_MASTERPO {

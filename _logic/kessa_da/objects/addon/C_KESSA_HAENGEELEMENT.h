@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Hanging element.
 class C_KESSA_HAENGEELEMENT : public C_KESSA_MASTERPO {

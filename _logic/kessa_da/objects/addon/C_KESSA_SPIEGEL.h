@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Mirror.
 class C_KESSA_SPIEGEL : public C_KESSA_MASTERPO {

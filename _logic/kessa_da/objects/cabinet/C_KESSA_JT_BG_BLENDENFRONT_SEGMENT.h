@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Segment of a fascia front of an assembly (glass or decor body, texture offset).
 class C_KESSA_JT_BG_BLENDENFRONT_SEGMENT : public C_KESSA_JT {

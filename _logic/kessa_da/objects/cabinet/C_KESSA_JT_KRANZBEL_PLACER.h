@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Crown lighting placer (lighting container children).
 class C_KESSA_JT_KRANZBEL_PLACER : public C_KESSA_JT {

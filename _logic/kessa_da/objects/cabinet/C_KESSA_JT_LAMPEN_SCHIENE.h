@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Lamp rail (lamp container children).
 class C_KESSA_JT_LAMPEN_SCHIENE : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Glazing bar of a door (sloped bars under a roof).
 class C_KESSA_JT_SPROSSE : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_SCHRANK.h"
+#include "frame/bases/C_KESSA_MASTERPO_SCHRANK.h"
 
 // Cabinet-system wardrobe master (row element: neighbours, crown, roof, custom make, notches).
 class C_KESSA_SCHRANK : public C_KESSA_MASTERPO_SCHRANK {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Hinged-door front of the cabinet system; carries its type id as a key.
 class C_KESSA_SCH_FRONT_DT : public C_KESSA_JT {

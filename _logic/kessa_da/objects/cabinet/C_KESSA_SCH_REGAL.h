@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_REGAL.h"
+#include "frame/bases/C_KESSA_MASTERPO_REGAL.h"
 
 // Shelf unit of the cabinet system.
 class C_KESSA_SCH_REGAL : public C_KESSA_MASTERPO_REGAL {

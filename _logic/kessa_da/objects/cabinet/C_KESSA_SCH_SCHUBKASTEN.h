@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Drawer of the cabinet system.
 class C_KESSA_SCH_SCHUBKASTEN : public C_KESSA_JT {

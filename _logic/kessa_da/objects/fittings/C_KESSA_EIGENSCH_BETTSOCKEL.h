@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Property object: bed plinth; carries its type id as a key.
 class C_KESSA_EIGENSCH_BETTSOCKEL : public C_KESSA_JT {

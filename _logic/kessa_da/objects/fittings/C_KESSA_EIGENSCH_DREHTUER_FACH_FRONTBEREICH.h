@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Property object: front area of a hinged-door compartment (front sequence proposal, decor variants); carries its type
 // id as a key.

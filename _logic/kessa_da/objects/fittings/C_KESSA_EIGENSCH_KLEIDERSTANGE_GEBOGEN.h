@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Property object: curved clothes rail; carries its type id as a key.
 class C_KESSA_EIGENSCH_KLEIDERSTANGE_GEBOGEN : public C_KESSA_JT {

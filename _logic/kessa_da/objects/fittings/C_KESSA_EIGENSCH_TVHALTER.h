@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Property object: TV holder; carries its type id as a key.
 class C_KESSA_EIGENSCH_TVHALTER : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Headboard insert of a bed; carries its type id as a key.
 class C_KESSA_FITTING_INSERT_KOPFTEIL : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Property object: lateral NAKO parts left/right; carries its type id as a key.
 class C_KESSA_SCH_EIGENSCH_NAKO_SEITLICH : public C_KESSA_JT {

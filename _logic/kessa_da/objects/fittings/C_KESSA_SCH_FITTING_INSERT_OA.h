@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Insert variant OA of the cabinet system.
 class C_KESSA_SCH_FITTING_INSERT_OA : public C_KESSA_JT {

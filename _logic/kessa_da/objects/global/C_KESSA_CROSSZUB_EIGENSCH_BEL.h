@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Cross-manufacturer accessory: lighting property; carries its type id as a key.
 class C_KESSA_CROSSZUB_EIGENSCH_BEL : public C_KESSA_JT {

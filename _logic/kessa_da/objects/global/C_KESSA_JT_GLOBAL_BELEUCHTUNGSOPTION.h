@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Cross-line lighting option; carries its type id as a key.
 class C_KESSA_JT_GLOBAL_BELEUCHTUNGSOPTION : public C_KESSA_JT {

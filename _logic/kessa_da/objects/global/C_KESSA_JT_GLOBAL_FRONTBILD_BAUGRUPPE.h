@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Cross-line front-picture assembly; carries its type id as a key.
 class C_KESSA_JT_GLOBAL_FRONTBILD_BAUGRUPPE : public C_KESSA_JT {

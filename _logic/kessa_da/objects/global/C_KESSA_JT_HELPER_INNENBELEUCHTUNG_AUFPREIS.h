@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Surcharge helper for interior lighting; carries its type id as a key.
 class C_KESSA_JT_HELPER_INNENBELEUCHTUNG_AUFPREIS : public C_KESSA_JT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Line-neutral interior fitting insert (blacklist, target/actual, insert transfer); carries its type id as a key.
 class C_KESSA_NEUTRAL_FITTING_INSERT : public C_KESSA_JT {

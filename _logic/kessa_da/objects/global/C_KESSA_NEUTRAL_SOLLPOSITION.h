@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // Target-position accessory (line-neutral); carries its type id as a key.
 class C_KESSA_NEUTRAL_SOLLPOSITION : public C_KESSA_JT {

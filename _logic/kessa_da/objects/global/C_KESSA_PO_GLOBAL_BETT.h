@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_GLOBAL.h"
+#include "frame/bases/C_KESSA_MASTERPO_GLOBAL.h"
 
 // Cross-line bed master; carries its type id as a key.
 class C_KESSA_PO_GLOBAL_BETT : public C_KESSA_MASTERPO_GLOBAL {

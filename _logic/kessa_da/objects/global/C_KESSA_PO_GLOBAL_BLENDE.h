@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Cross-line fascia panel (grip resize via SetAction).
 class C_KESSA_PO_GLOBAL_BLENDE : public C_KESSA_MASTERPO {

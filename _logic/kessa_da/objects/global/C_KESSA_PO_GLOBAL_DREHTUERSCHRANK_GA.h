@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_GLOBAL_GA.h"
+#include "frame/bases/C_KESSA_MASTERPO_GLOBAL_GA.h"
 
 // Cross-line hinged-door base-and-attachment (GA) wardrobe; carries its type id as a key.
 class C_KESSA_PO_GLOBAL_DREHTUERSCHRANK_GA : public C_KESSA_MASTERPO_GLOBAL_GA {

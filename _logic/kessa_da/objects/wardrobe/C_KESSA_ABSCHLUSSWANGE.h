@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_JT.h"
+#include "frame/bases/C_KESSA_JT.h"
 
 // End panel (child object).
 class C_KESSA_ABSCHLUSSWANGE : public C_KESSA_JT {

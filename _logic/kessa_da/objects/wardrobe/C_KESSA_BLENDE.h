@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Fascia panel (drop alignment in X and Z).
 class C_KESSA_BLENDE : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_KVT.h"
+#include "frame/bases/C_KESSA_MASTERPO_KVT.h"
 
 // Hall-wardrobe unit of the KVT family.
 class C_KESSA_GARDEROBE : public C_KESSA_MASTERPO_KVT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO_KVT.h"
+#include "frame/bases/C_KESSA_MASTERPO_KVT.h"
 
 // Shelf unit of the KVT family.
 class C_KESSA_REGAL_KVT : public C_KESSA_MASTERPO_KVT {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Sliding-door rails under a sloped roof.
 class C_KESSA_SCHIENEN : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Chest of drawers.
 class C_KESSA_SK_KOMMODE : public C_KESSA_MASTERPO {

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Side upright (grip resize via SetAction).
 class C_KESSA_WANGE : public C_KESSA_MASTERPO {

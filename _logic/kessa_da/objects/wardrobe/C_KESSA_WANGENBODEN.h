@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Floor piece between side uprights.
 class C_KESSA_WANGENBODEN : public C_KESSA_MASTERPO {

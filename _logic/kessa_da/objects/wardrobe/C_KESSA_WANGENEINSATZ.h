@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/C_KESSA_MASTERPO.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 
 // Insert between side uprights.
 class C_KESSA_WANGENEINSATZ : public C_KESSA_MASTERPO {

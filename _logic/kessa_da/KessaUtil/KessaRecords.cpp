@@ -1,0 +1,76 @@
+#include "KessaUtil/KessaRecords.h"
+
+CPO_QX* GeometryRecord::Make(CPO_QX* parent, KessaChildId id) const {
+  CPO_QX* part = RequestKessaChild(parent, id, CLASS_GEOMETRY_PART);
+  if (part == nullptr) return nullptr;
+  if (box) SetKessaBox(part, *box);
+  part->AddString(ATTR_GRAPHIC_NAME, graphicName, true);
+  return part;
+}
+
+CPO_QX* ArticlePositionRecord::Make(CPO_QX* parent, KessaChildId id) const {
+  CPO_QX* position = RequestKessaChild(parent, id, CLASS_ARTICLE_POSITION);
+  if (position == nullptr) return nullptr;
+  if (box) SetKessaBox(position, *box);
+  position->AddStringTemp(ATTR_POS_ARTICLE_NO, article);
+  position->AddLongTemp(ATTR_POS_QUANTITY, quantity);
+  if (size) {
+    position->AddDoubleTemp(ATTR_POS_DIM_X, size->x);
+    position->AddDoubleTemp(ATTR_POS_DIM_Y, size->y);
+    position->AddDoubleTemp(ATTR_POS_DIM_Z, size->z);
+  }
+  if (kind) position->AddLongTemp(ATTR_POS_KIND, *kind);
+  return position;
+}
+
+CPO_QX* MarkerRecord::Make(CPO_QX* parent, KessaChildId id) const {
+  CPO_QX* marker = RequestKessaChild(parent, id, CLASS_MARKER);
+  if (marker == nullptr) return nullptr;
+  if (box) SetKessaBox(marker, *box);
+  marker->AddString(ATTR_MARKER_MESSAGE, code, true);
+  return marker;
+}
+
+std::vector<GlobalPositionRecord> ReadGlobalPositionList(const CPO_QX& master) {
+  static const char kCaller[] = "C_KESSA_MASTERPO::Run";
+  CQxVectorString fields;
+  SplitString(master.GetStringGlobal(ATTR_GLOBAL_POSITION_LIST, "", 0), "#", fields, false);
+  const auto ownOrMaster = [](double value, double masterValue) { return value < 0 ? masterValue : value; };
+  std::vector<GlobalPositionRecord> records;
+  for (std::size_t first = 0; first + kGlobalPositionFields <= fields.size(); first += kGlobalPositionFields) {
+    GlobalPositionRecord record;
+    record.article = fields.at(first);
+    record.quantity = atol_QX(fields.at(first + 1), 180, kCaller);
+    record.kind = atol_QX(fields.at(first + 2), 181, kCaller);
+    record.size.x = ownOrMaster(atof_QX(fields.at(first + 3), 182, kCaller), master.GetDimX());
+    record.size.y = ownOrMaster(atof_QX(fields.at(first + 4), 183, kCaller), master.GetDimY());
+    record.size.z = ownOrMaster(atof_QX(fields.at(first + 5), 184, kCaller), master.GetDimZ());
+    records.push_back(record);
+  }
+  return records;
+}
+
+bool MakeGlobalPositions(CPO_QX* master) {
+  const std::vector<GlobalPositionRecord> records = ReadGlobalPositionList(*master);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const ArticlePositionRecord position{
+        .box = KessaBox{master->GetDim(), {}, {}},
+        .article = records[i].article,
+        .quantity = records[i].quantity,
+        .kind = records[i].kind,
+        .size = records[i].size,
+    };
+    const KessaChildId id{kGlobalPositionMainKey, static_cast<long>(kGlobalPositionFields * i + 1)};
+    if (position.Make(master, id) == nullptr) return false;
+  }
+  return true;
+}
+
+ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, long defaultIndex) {
+  ActiveFinish finish;
+  finish.index = GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L, defaultIndex,
+                                                         property, "", true);
+  finish.key = JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, finish.index, false, false);
+  if (finish.key > 0) finish.value = object->GetStringGlobal(finish.key, "", 0);
+  return finish;
+}

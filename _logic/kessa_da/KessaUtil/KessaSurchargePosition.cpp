@@ -1,0 +1,9 @@
+#include "KessaUtil/KessaSurchargePosition.h"
+
+#include "qx/jt/CQXBasicTools.h"
+
+CPO_QX* KessaSurcharge::Order(CPO_QX* object) const {
+  if (article.empty() || quantity < 1) return nullptr;
+  return CQXBasicTools::ErzeugeAufpreis(object, model + "." + article, id.main, id.sub, 0.0, quantity, false, "",
+                                        secondFlag);
+}
