@@ -28,7 +28,7 @@ class QxFileWriter {
   QxFileWriter(const QxFileWriter&) = delete;
   QxFileWriter& operator=(const QxFileWriter&) = delete;
 
-  // Inline so that a row of short cells costs no call per cell.
+  // Inline, like Append of one character, so that a row of short cells costs no call per cell.
   void Append(std::string_view bytes) {
     if (bytes.size() <= kCapacity - used_) {
       std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
@@ -38,15 +38,23 @@ class QxFileWriter {
     }
   }
 
+  void Append(char c) {
+    if (used_ < kCapacity) {
+      buffer_[used_++] = c;
+    } else {
+      AppendThroughFile(std::string_view(&c, 1));
+    }
+  }
+
   template <typename Cells>
   void AppendRow(const Cells& cells) {
     bool first = true;
     for (const auto& cell : cells) {
-      if (!first) Append("~");
+      if (!first) Append('~');
       Append(std::string_view(cell));
       first = false;
     }
-    Append("\n");
+    Append('\n');
   }
 
   // Writes what is buffered and closes the file; written only when every byte reached it.
