@@ -30,7 +30,8 @@ std::string WithoutBomReference(std::string_view cell) {
 // converted table leave them:
 // - a UTF-8 byte-order mark at the start of the file stands in the first cell as "&#65279;", which the first cell
 //   of each table then loses with every other "&#65279;" in it;
-// - a row keeps no "\r" at its end (the table file's row end takes it), and a row left empty by that is no row;
+// - a "\r" that ends a row is dropped (the converted table, read back, loses it to its row end), and a row left
+//   empty by that is no row;
 // - the EAN table holds the article number (column 0) and the EAN code (column 7) of each row with a code;
 // - the text table is the CSV with column 7 emptied in every row that has one.
 // Neither table overwrites a file: one that is there already was written earlier in this run.
