@@ -10,7 +10,6 @@
 //   if (out.Finish() != QxFileWriter::Result::written) ...;
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +30,8 @@ class QxFileWriter {
   // Inline, like Append of one character, so that a row of short cells costs no call per cell.
   void Append(std::string_view bytes) {
     if (bytes.size() <= kCapacity - used_) {
-      std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+      // char_traits::copy takes an empty view with a null pointer, which memcpy may not be given.
+      std::char_traits<char>::copy(buffer_.get() + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
     } else {
       AppendThroughFile(bytes);
