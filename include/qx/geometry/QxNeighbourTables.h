@@ -1,9 +1,9 @@
 #pragma once
 // The host's neighbour tables: which masters touch or face an object's faces, written into the object's tables.
 // The neighbours are those of the touch filter class 10 (QxGeometryState), one row per neighbour, written by
-// QxWriteContactRows: GUID in column 0, the depth offset in column 2, the
-// contact's start and end along the object's width in columns 4 and 5. The controller's own touch filter and its
-// last contacts are left as they were. A table the scenario gave the object (QxMarkScenarioTable) is kept as given.
+// QxWriteContactRows: GUID in column 0, the depth offset in column 2, the contact's start and end along the object's
+// width in columns 4 and 5. The controller's own touch filter, last contacts and distance list are left as they
+// were. A table the scenario gave the object (QxMarkScenarioTable) is kept as given.
 
 #include <string>
 
