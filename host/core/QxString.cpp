@@ -6,24 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "qx/files/QxTableRows.h"
 
 long SplitString(const std::string& text, const std::string& separator, CQxVectorString& out, bool /*flag*/) {
   out.Reset();
   if (text.empty()) return 0;
-  if (separator.empty()) {
-    out.Add(text);
-    return 1;
-  }
-  std::string::size_type start = 0;
-  while (true) {
-    const auto at = text.find(separator, start);
-    if (at == std::string::npos) {
-      out.Add(text.substr(start));
-      break;
-    }
-    out.Add(text.substr(start, at - start));
-    start = at + separator.size();
-  }
+  std::vector<std::string_view> cells;
+  QxSplitCells(text, separator, cells);
+  for (const std::string_view cell : cells) out.Add(std::string(cell));
   return static_cast<long>(out.size());
 }
 

@@ -4,19 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <string_view>
+
+#include "qx/files/QxTableRows.h"
 
 std::vector<std::string> QxSplitTableLine(const std::string& line) {
-  std::vector<std::string> cells;
-  std::string::size_type start = 0;
-  while (true) {
-    const auto sep = line.find('~', start);
-    if (sep == std::string::npos) {
-      cells.push_back(line.substr(start));
-      return cells;
-    }
-    cells.push_back(line.substr(start, sep - start));
-    start = sep + 1;
-  }
+  std::vector<std::string_view> views;
+  QxSplitCells(line, "~", views);
+  return {views.begin(), views.end()};
 }
 
 std::optional<QxTableFile> QxReadTableFile(const std::string& path) {
