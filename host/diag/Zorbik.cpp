@@ -28,6 +28,11 @@ void LogJTFStamp(const std::string& text) {
   QxRecorder::Get().Log(text);
 }
 
-void LogJTFStamp2(const std::string& text, const std::string& detail) {
-  QxRecorder::Get().Log(text + " " + detail);
+void LogJTFStamp2(long level, long line, const std::string& caller, const std::string& detail) {
+  QxRecorder::Get().Log(caller + " " + detail);
+  QxRecorder::Get().TraceEvent("LogJTFStamp2", {std::to_string(level), std::to_string(line), caller, detail});
+}
+
+void LogJTFStamp2(const std::string& caller, const std::string& detail) {
+  LogJTFStamp2(0, 0, caller, detail);
 }

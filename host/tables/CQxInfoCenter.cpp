@@ -4,6 +4,7 @@
 
 #include "qx/core/CPO_QX.h"
 #include "qx/core/QxString.h"
+#include "qx/diag/QxFaults.h"
 #include "qx/jt/QxCallArgs.h"
 #include "qx/tables/CQxInfoCenterData.h"
 #include "qx/tables/QxTableFile.h"
@@ -220,6 +221,7 @@ void CQxInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_QX* object, long 
 }
 
 const std::string* CQxInfoCenter::BgApCell(const CPO_QX* object, const std::string& key) const {
+  QxFaults::Get().RaiseIfInjected("BgApDataTableGetInfoValue");
   if (object == nullptr) return nullptr;
   const QxProgramData* program = Find(data_->programs, ProgramOf(object));
   if (program == nullptr) return nullptr;

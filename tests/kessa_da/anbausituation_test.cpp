@@ -116,19 +116,28 @@ TEST_F(RowSituation, TheSideDistanceReachesANeighbourStandingThatFarAway) {
   EXPECT_EQ(Feature(middle, FN_QX_GA_GUID_NACHBAR_RECHTS_S), "c");
 }
 
+// The element in front stands `frontGap` before the front face; the side distance moves the faces outwards, and a
+// thin panel flush against the front, which the moved face misses, is found by the retry with the unmoved face.
 TEST(RowSituationCases, WithACabinetFormTheRightNeighbourIsTheOneInFront) {
   const struct {
     const char* formType;
+    double distance;
+    double frontGap;
+    double frontDepth;
     const char* right;
-  } cases[] = {{"", "c"}, {"6", "c"}, {"2", "f"}, {"5_L", "f"}};
+  } cases[] = {
+      {"", 0, 0, 1000, "c"},    {"6", 0, 0, 1000, "c"},   {"2", 0, 0, 1000, "f"},
+      {"5_L", 0, 0, 1000, "f"}, {"2", 19, 19, 1000, "f"}, {"2", 19, 0, 10, "f"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.formType);
+    SCOPED_TRACE(std::string(c.formType) + " at " + std::to_string(c.frontGap) + ", distance " +
+                 std::to_string(c.distance) + ", depth " + std::to_string(c.frontDepth));
     Row row;
     CPO_QX* corner = row.Element("b", 0);
     row.Element("c", 1000);
-    row.Element("f", 200, 2000, TYPEID_SCHRANK, {600, 1000, 0}, -1000);
+    row.Element("f", 200, 2000, TYPEID_SCHRANK, {600, c.frontDepth, 0}, -c.frontDepth - c.frontGap);
     corner->F_SS(QX_CFT, c.formType);
-    GetKessaUtil()->SetAnbausituationInfos(corner, 0.0, 0.0);
+    GetKessaUtil()->SetAnbausituationInfos(corner, c.distance, c.distance);
     EXPECT_EQ(Feature(corner, FN_QX_GA_GUID_NACHBAR_RECHTS_S), c.right);
   }
 }

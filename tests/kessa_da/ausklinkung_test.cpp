@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KessaTestData.h"
@@ -139,28 +140,47 @@ TEST_F(OuterPanels, AConstructionTypeWithoutPanelsChangesNothing) {
   EXPECT_TRUE(plain->FeatureExistsFeatureLocal(FN_KESSA_AUSSENBLENDEN_ZUSATZ_LINKS_DX_D));
 }
 
-TEST(OuterPanelsOfAShelfElement, AMasterWithinThreeMetresBehindAnOpenSideGivesTheShortPanels) {
+// The ray of an open left side runs to the right from the shelf's right side, that of an open right side to the left
+// from its left side, both 1 mm behind the shelf; a closed side casts none.
+TEST(OuterPanelsOfAShelfElement, AMasterWithinThreeMetresOfAnOpenSidesRayGivesTheShortPanels) {
   const struct {
-    double gap;
+    const char* name;
+    bool leftOpen;
+    bool rightOpen;
+    double masterX;  // the left side of a 1000 wide master standing behind the shelf's line
     double depth;
-  } cases[] = {{2999.0, 586.0}, {3001.0, 600.0}};
+  } cases[] = {
+      {"both open, master 2999 to the right", true, true, 800 + 2999, 586},
+      {"both open, master 3001 to the right", true, true, 800 + 3001, 600},
+      {"right open, master 2999 to the left", false, true, -2999 - 1000, 586},
+      {"right open, master to the right", false, true, 800 + 100, 600},
+      {"left open, master to the left", true, false, -100 - 1000, 600},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.gap);
+    SCOPED_TRACE(c.name);
     QxTestScene caseScene;
     KessaTestData caseData{{{"P6", {{"P6-ctp", "*~CTP_KESSA_INFOKONSTANTE_L~REGAL~AUSSENBLENDE_SETZEN~1\n"}}}}};
     RegisterKessaLibrary(caseScene.mc());
-    CPO_QX* shelf =
-        caseScene.PlaceNamed("s", TYPEID_GRELIND_GA_DREHTUERSCHRANK, "kessa", nullptr, {800, 600, 2000}, {0, 0, 0});
+    const auto element = [&caseScene](const std::string& id, double x) {
+      return caseScene.PlaceNamed(id, TYPEID_GRELIND_GA_DREHTUERSCHRANK, "kessa", nullptr, {800, 600, 2000}, {x, 0, 0});
+    };
+    CPO_QX* shelf = element("s", 0);
     shelf->AddString(ATTR_PROGRAM_CODE, "P6", true);
     shelf->F_SS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "REGAL");
     shelf->F_SL(FN_KESSA_GA_REGALELEMENT_L, 1);
-    caseScene.PlaceNamed("w", TYPEID_SCHRANK, "kessa", nullptr, {1000, 1000, 2000}, {800 + c.gap, 300, 0});
+    if (!c.leftOpen)
+      shelf->GetTableContainer().GetOrCreateTable("Nachbarn_Vol_Links").AddRow({element("l", -800)->GetGUID()});
+    if (!c.rightOpen)
+      shelf->GetTableContainer().GetOrCreateTable("Nachbarn_Vol_Rechts").AddRow({element("r", 800)->GetGUID()});
+    caseScene.PlaceNamed("w", TYPEID_SCHRANK, "kessa", nullptr, {1000, 1000, 2000}, {c.masterX, 300, 0});
     GetKessaUtil()->GrelindSetzeAussenblendenAnbauschrank(shelf);
 
-    for (const char* sub : {"/1345.2342", "/1345.2343"}) {
+    for (const auto& [sub, open] : {std::pair{"/1345.2342", c.leftOpen}, std::pair{"/1345.2343", c.rightOpen}}) {
       const CPO_QX* panel = caseScene.mc().SearchLObyGuid(std::string("s") + sub);
-      ASSERT_NE(panel, nullptr);
-      EXPECT_EQ(panel->GetDimY(), c.depth);
+      ASSERT_EQ(panel != nullptr, open) << sub;
+      if (panel != nullptr) {
+        EXPECT_EQ(panel->GetDimY(), c.depth) << sub;
+      }
     }
   }
 }

@@ -42,8 +42,8 @@ class CftOffsets : public ::testing::Test {
 
   // A new 1000 x 600 x 2000 master of the article with e1 = 1 and e2 = 2.
   CPO_QX* PlaceMaster(const std::string& article, const char* formType, const char* hinge,
-                      QxPoint dim = {1000, 600, 2000}) {
-    CPO_QX* master = scene.Place(kMasterType, "kessa", nullptr, dim);
+                      QxPoint dim = {1000, 600, 2000}, long type = kMasterType) {
+    CPO_QX* master = scene.Place(type, "kessa", nullptr, dim);
     master->AddString(ATTR_PROGRAM_CODE, "P1", true);
     master->AddString(ATTR_ARTICLE_NO, article, true);
     master->AddString(ATTR_HINGE_SIDE, hinge, true);
@@ -118,6 +118,32 @@ TEST_F(CftOffsets, FromAttribute10541Of2OnTheBaseOffsetsAreNoLongerRenewed) {
   master->AddLong(ATTR_LONG_10541, 2, true);
   scene.mc().HostRun(master);
   EXPECT_EQ(Read(master), (Offsets{10, 11, 11, 13}));
+}
+
+// The three masters' twins: the global base-and-attachment master reads the hinge side saved in 10529, and neither
+// global master reads a zero table offset again nor keeps it from becoming a base offset.
+TEST_F(CftOffsets, TheGlobalTwinsDifferInHingeSideAndZeroOffsets) {
+  const struct {
+    const char* name;
+    long type;
+    const char* article;
+    const char* formType;
+    Offsets expected;
+  } cases[] = {
+      {"master, hinge side of 10503", kMasterType, "A18", "6", {18, 20, 20, 600}},
+      {"global master, hinge side of 10503", TYPEID_PO_GLOBAL_DREHTUERSCHRANK, "A18", "6", {18, 20, 20, 600}},
+      {"global GA master, hinge side of 10529", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, "A18", "6", {18, 20, 600, 22}},
+      {"master, zero offset read again", kMasterType, "A0R", "2", {30, 32, 32, 33}},
+      {"global master, zero offset stored", TYPEID_PO_GLOBAL_DREHTUERSCHRANK, "A0R", "2", {18, 0, 20, 1}},
+      {"global GA master, zero offset stored", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, "A0R", "2", {18, 0, 20, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPO_QX* master = PlaceMaster(c.article, c.formType, "L", {1000, 600, 2000}, c.type);
+    master->AddString(ATTR_HINGE_SIDE_SAVED, "R", true);
+    scene.mc().HostRun(master);
+    EXPECT_EQ(Read(master), c.expected);
+  }
 }
 
 }  // namespace

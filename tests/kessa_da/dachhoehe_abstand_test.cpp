@@ -87,6 +87,8 @@ TEST(WallDistanceCheck, TheUnitIsMarkedWhereItStandsOffItsNeighbourOrTheWall) {
       {.name = "own form 5_L", .gap = 20.0, .ownForm = "5_L"},
       {.name = "wall at half the middle side", .gap = -1.0, .wallGap = 8.0, .marked = true},
       {.name = "wall at the middle side", .gap = -1.0, .wallGap = 16.0},
+      // Only a unit without a cabinet form is held to the wall distance.
+      {.name = "wall at half the middle side, own form 6", .gap = -1.0, .ownForm = "6", .wallGap = 8.0},
       {.name = "a cabinet close by is no wall", .gap = -1.0, .cabinetRight = true},
       {.name = "MURVEN: wall without a master to the right", .form = kMurven, .gap = -1.0, .wallGap = 8.0},
       {.name = "MURVEN: wall with a master to the right",

@@ -3,6 +3,7 @@
 // coordinates, turned like the hit, or answers false and leaves it where it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -622,6 +623,44 @@ TEST(DropRules, EachRulePlacesThePieceAtItsPointOrLeavesItWhereItWas) {
     EXPECT_NEAR(piece->GetPosZ(), at.z, 1e-6);
     EXPECT_EQ(piece->GetRotZ(), c.expected ? 90.0 : 0.0);
     EXPECT_EQ(piece->RunCounterGetCount(), c.expected ? 1 : 0);
+  }
+}
+
+// The piece faces the way the hit faces in the room, also when the hit or the piece stands in a turned group: beside
+// a bed, its far corner (right, back) lies at the bed's back, one piece width right of the bed's right side.
+TEST(DropRules, APieceDroppedInOrFromATurnedGroupFacesLikeTheHit) {
+  const struct {
+    const char* name;
+    double bedGroupRotZ;
+    double pieceGroupRotZ;  // NAN: the piece stands in the room itself
+    double pieceRotZ;
+  } cases[] = {
+      {"bed in a group turned 90", 90, NAN, 90},
+      {"bed in a group turned 90, piece in a group turned -90", 90, -90, 180},
+      {"bed in the room turned 0, piece in a group turned 180", 0, 180, -180},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QxTestScene scene;
+    RegisterKessaLibrary(scene.mc());
+    CPO_QX* bedGroup = scene.Place(CLASS_30012, "_global", nullptr, {}, {1000, 500, 0}, {0, 0, c.bedGroupRotZ});
+    CPO_QX* bed = scene.Place(kBed, "kessa", bedGroup, {1400, 2000, 900}, {200, 0, 0});
+    CPO_QX* pieceGroup = std::isnan(c.pieceGroupRotZ) ? nullptr
+                                                      : scene.Place(CLASS_30012, "_global", nullptr, {}, {-3000, 0, 0},
+                                                                    {0, 0, c.pieceGroupRotZ});
+    CPO_QX* piece = scene.Place(kTirn, "kessa", pieceGroup, {500, 400, 600}, kPieceStart);
+    QxPickState::Get().SetHit(bed);
+    QxPickState::Get().SetPickPointLocal({700, 100, 0});
+    GetVarGlobalTemp()->SetLong(GVAR_DROP_SIDE, 0);
+
+    ASSERT_TRUE(GetKessaUtil()->SetzeAnBett(piece, bed));
+
+    EXPECT_DOUBLE_EQ(piece->GetRotZ(), c.pieceRotZ);
+    const QxPoint farCorner = piece->LocalToWorld(piece->GetP3());
+    const QxPoint expected = bed->LocalToWorld({1400 + 500, 2000, 0});
+    EXPECT_NEAR(farCorner.x, expected.x, 1e-6);
+    EXPECT_NEAR(farCorner.y, expected.y, 1e-6);
+    EXPECT_NEAR(farCorner.z, expected.z, 1e-6);
   }
 }
 

@@ -96,6 +96,32 @@ TEST_F(FamilyBaseRun, CrossLineBasesRunTheirShortMasterPass) {
   }
 }
 
+// The base-and-attachment twin sets its front-control features before its connection offsets, the plain cross-line
+// base after them: a front-control lookup that fails stops the twin before its offsets and the plain base after.
+TEST_F(FamilyBaseRun, CrossLineBasesSetFrontControlAndConnectionOffsetsInTheirOrder) {
+  const struct {
+    const char* name;
+    long type;
+    bool offsetsSet;
+  } cases[] = {
+      {"cross-line", TYPEID_PO_GLOBAL_KOMMODE, true},
+      {"cross-line GA", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, false},
+  };
+  scene.faults().RaiseIn("BgApDataTableGetInfoValue");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.recorder().Reset();
+    CPO_QX* master = Place(c.name, c.type);
+    master->F_SS(QX_CFT, "5_L");
+    scene.mc().HostRun(master);
+
+    EXPECT_EQ(master->FeatureExistsFeatureLocal(QX_CFT_CL), c.offsetsSet);
+    EXPECT_TRUE(scene.recorder().CallsNamed("CPO_MASTERPO::Run").empty());
+    EXPECT_TRUE(scene.recorder().CallsNamed("CPO_GA_MASTERPO::Run").empty());
+    EXPECT_NE(OnlyDiagnostic(), nullptr);
+  }
+}
+
 TEST_F(FamilyBaseRun, CrossLineMasterEndsWithPackagesAndThePreferredCombination) {
   CPO_QX* group = scene.PlaceNamed("vz-group", CLASS_30012);
   CPO_QX* combination = scene.PlaceNamed("vz", CLASS_PLAIN_VOLUME);

@@ -174,6 +174,11 @@ TEST_F(GaArticleSearch, MurvenNotesABaseElementInTheTimeStampLog) {
   EXPECT_EQ(murven->GetStringLocal(ATTR_GA_ROLE, ""), "G");
   const auto& log = scene.recorder().LogLines();
   EXPECT_NE(std::find(log.begin(), log.end(), "C_KESSA_MASTERPO_MURVEN_GA::Artikelfindung SetGrundanbau"), log.end());
+  const auto& trace = scene.recorder().Trace();
+  const auto stamp = std::find_if(trace.begin(), trace.end(), [](const auto& e) { return e.name == "LogJTFStamp2"; });
+  ASSERT_NE(stamp, trace.end());
+  EXPECT_EQ(stamp->args,
+            (std::vector<std::string>{"0", "359", "C_KESSA_MASTERPO_MURVEN_GA::Artikelfindung", "SetGrundanbau"}));
 }
 
 TEST_F(GaArticleSearch, GrelindSearchesWithItsOwnAlignmentModeAndWritesItsFinishFeatures) {

@@ -127,21 +127,40 @@ TEST_F(KranzPassepartout, PlainPieceIsAsLargeAsTheCabinet) {
   }
 }
 
+// The row ends before a right neighbour of another height, depth or class, or with a cabinet form.
 TEST_F(KranzPassepartout, BondPieceSpansTheRowOfLikeCabinetsFromItsLeftmost) {
-  CPO_QX* c1 = Wardrobe("c1", "PP_V", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {900, 600, 2200}, {1000, 0, 0});
-  CPO_QX* c2 = Wardrobe("c2", "PP_V", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {800, 600, 2200}, {1900, 0, 0});
-  CPO_QX* c3 = Wardrobe("c3", "PP_V", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {700, 600, 2200}, {2700, 0, 0});
-  CPO_QX* taller = Wardrobe("taller", "PP_V", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {600, 600, 2400}, {3400, 0, 0});
-  Link(c1, c2);
-  Link(c2, c3);
-  Link(c3, taller);
-  for (CPO_QX* wardrobe : {c1, c2, c3}) GetKessaUtil()->KranzPassepartoutPlatzierungNeutral(wardrobe);
+  const struct {
+    const char* name;
+    long type;
+    QxPoint dim;
+    const char* formType;
+  } ends[] = {
+      {"taller", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {600, 600, 2400}, ""},
+      {"deeper", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {600, 650, 2200}, ""},
+      {"another class", TYPEID_PO_GLOBAL_REGALELEMENT_EINBAU_GA, {600, 600, 2200}, ""},
+      {"cabinet form", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {600, 600, 2200}, "6"},
+  };
+  double y = 0.0;
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    const std::string row = end.name;
+    CPO_QX* c1 = Wardrobe(row + "1", "PP_V", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {900, 600, 2200}, {1000, y, 0});
+    CPO_QX* c2 = Wardrobe(row + "2", "PP_V", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {800, 600, 2200}, {1900, y, 0});
+    CPO_QX* c3 = Wardrobe(row + "3", "PP_V", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, {700, 600, 2200}, {2700, y, 0});
+    CPO_QX* other = Wardrobe(row + " end", "PP_V", end.type, end.dim, {3400, y, 0});
+    other->F_SS(QX_CFT, end.formType);
+    y += 2000.0;
+    Link(c1, c2);
+    Link(c2, c3);
+    Link(c3, other);
+    for (CPO_QX* wardrobe : {c1, c2, c3}) GetKessaUtil()->KranzPassepartoutPlatzierungNeutral(wardrobe);
 
-  ASSERT_NE(Piece(c1), nullptr);
-  EXPECT_EQ(Piece(c1)->GetDim(), (QxPoint{2400, 600, 2200}));
-  EXPECT_EQ(Piece(c1)->GetStringLocal(ATTR_GRAPHIC_NAME, ""), "Dreher_PP_V");
-  EXPECT_EQ(Piece(c2), nullptr);
-  EXPECT_EQ(Piece(c3), nullptr);
+    ASSERT_NE(Piece(c1), nullptr);
+    EXPECT_EQ(Piece(c1)->GetDim(), (QxPoint{2400, 600, 2200}));
+    EXPECT_EQ(Piece(c1)->GetStringLocal(ATTR_GRAPHIC_NAME, ""), "Dreher_PP_V");
+    EXPECT_EQ(Piece(c2), nullptr);
+    EXPECT_EQ(Piece(c3), nullptr);
+  }
 }
 
 TEST_F(KranzPassepartout, BondWalkEndsWhenTheNeighbourTablesRunInACircle) {

@@ -168,6 +168,30 @@ TEST_F(KranzReihe, TheStartingCabinetOrdersThePlanCrownForTheDoorsOfItsRow) {
   EXPECT_TRUE(PlanCrowns(c2).empty());
 }
 
+// Only a base-and-attachment cabinet of the same height on the left means the crown starts further left.
+TEST_F(KranzReihe, TheCrownStartsUnlessASameHeightBaseAndAttachmentCabinetStandsLeft) {
+  const struct {
+    const char* name;
+    long leftType;
+    double leftHeight;
+    bool starts;
+  } cases[] = {
+      {"GA cabinet", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, 2200, false},
+      {"GA shelf element", TYPEID_PO_GLOBAL_REGALELEMENT_EINBAU_GA, 2200, false},
+      {"MURVEN GA cabinet", TYPEID_MURVEN_GA_DREHTUERSCHRANK, 2200, false},
+      {"lower GA cabinet", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, 2000, true},
+      {"taller GA cabinet", TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, 2200.01, true},
+      {"cabinet of another class", TYPEID_DREHER, 2200, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPO_QX* cabinet = Cabinet(c.name, 900);
+    Link(Cabinet(std::string(c.name) + " left", 600, c.leftType, c.leftHeight), cabinet);
+    GetKessaUtil()->AufpreisGenlinePlankranz(cabinet);
+    EXPECT_EQ(PlanCrowns(cabinet).size(), c.starts ? 1u : 0u);
+  }
+}
+
 TEST_F(KranzReihe, DoorsAreBundledBySixteen) {
   const struct {
     const char* construction;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "KessaTestData.h"
 #include "KessaUtil/KessaUtil.h"
@@ -93,6 +94,18 @@ TEST(CrownOverhangs, ACabinetAloneEndsWithCapsAndReturnsAtBothEnds) {
        {13, 13, 0, 0, 0, 0, "ABSCHLUSS", "ABSCHLUSS", 1, 1, 1, pieces("_REGAL", 0)}},
       {"free-standing hinged-door cabinet",
        TYPEID_PO_GLOBAL_DREHTUERSCHRANK,
+       "",
+       "",
+       {-9, -9, 0, 0, 0, 0, "ABSCHLUSS", "ABSCHLUSS", 1, 1, 1, pieces("", 16)}},
+      // The three classes with their own ends run 9 mm short at both ends without an offset; a shaped one keeps its
+      // shift along y.
+      {"MURVEN hinged-door wardrobe of form type 45 degrees",
+       TYPEID_MURVEN_DREHER,
+       "2",
+       "",
+       {-9, -9, 31.9, -31.9, 0, 0, "ABSCHLUSS", "ABSCHLUSS", 1, 1, 1, pieces("_2", 16)}},
+      {"MURVEN base-and-attachment shelf",
+       TYPEID_MURVEN_GA_REGAL,
        "",
        "",
        {-9, -9, 0, 0, 0, 0, "ABSCHLUSS", "ABSCHLUSS", 1, 1, 1, pieces("", 16)}},
@@ -227,6 +240,27 @@ TEST(CrownOverhangs, TheRoofAndTheJoinCodeDecideAboutTheLeftEnd) {
     EXPECT_EQ(crown.pieces.count("ABDECKKAPPE_LINKS"), c.cap ? 1u : 0u) << c.name;
     EXPECT_EQ(crown.pieces.count("RUECKLAEUFER_LINKS"), c.ret ? 1u : 0u) << c.name;
     EXPECT_DOUBLE_EQ(crown.shiftStart, 7.0) << c.name;
+  }
+}
+
+// A left neighbour whose front stands further forward does not join the crown and wants no return of its own; the
+// cabinet still ends with a return unless the neighbour stands one outer side, or both outer sides, away.
+TEST(CrownOverhangs, NoLeftReturnWhereTheNeighbourStandsOuterSidesAway) {
+  for (const auto& [gap, ret] :
+       {std::pair{19.0, false}, std::pair{38.0, false}, std::pair{25.0, true}, std::pair{0.0, true}}) {
+    SCOPED_TRACE(gap);
+    CrownScene own;
+    CPO_QX* left = own.Cabinet("l", CLASS_PLAIN_VOLUME, {-1000 - gap, -50, 0}, {1000, 650, 2000});
+    CPO_QX* cabinet = own.Cabinet("c", CLASS_PLAIN_VOLUME, {0, 0, 0});
+    for (CPO_QX* outer : {left, cabinet}) outer->F_SD(FN_QX_GA_MASTERPO_AUSSENSEITEN_STAERKE_D, 19.0);
+    Beside(left, cabinet);
+
+    GetKessaUtil()->SetzeGenlineUeberstaendeKranz(cabinet);
+
+    const Crown crown = ReadCrown(cabinet);
+    EXPECT_EQ(crown.pieces.count("ABDECKKAPPE_LINKS"), 1u);
+    EXPECT_EQ(crown.pieces.count("RUECKLAEUFER_LINKS"), ret ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(crown.shiftStart, 7.0);
   }
 }
 

@@ -32,6 +32,14 @@ const std::map<std::string, KessaTables> kData = {
        "*~CTP_KESSA_INFOKONSTANTE_L~KUERZUNG_VARIABEL_DX~VAR1~1\n"
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~SCHRANK_FRONT~~501\n"},
       {"P1-ausfuehrungen", "501~4100501\n"}}},
+    // A program without the mirror and top-shelf surcharge articles and without its own custom-make model number.
+    {"P2",
+     {{"P2-ctp",
+       "*~CTP_KESSA_KUERZUNG_AUFPREIS_DX_S~QAGE~~KDX\n"
+       "*~CTP_KESSA_KUERZUNG_AUFPREIS_DZ_S~QAGE~~KDZ\n"
+       "*~CTP_KESSA_INFOKONSTANTE_D~OBERBODENFARBE_AUSTAUSCH_GRENZWERT~~1800\n"
+       "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~SCHRANK_FRONT~~501\n"},
+      {"P2-ausfuehrungen", "501~4100501\n"}}},
     {"_global", {{"texte", "kessa-global~Hoehe201Kov4~de~Hoehe 201 cm\n"}}},
 };
 
@@ -45,6 +53,7 @@ struct Case {
   long mirrorFronts = -1;  // hinged-door fronts of a mirror front finish; -1: no fronts, plain finish
   const char* article = "A1";
   const char* formType = "";
+  long glassFrameDoors = 0;
 };
 
 class ShorteningSurcharges : public ::testing::Test {
@@ -94,8 +103,20 @@ TEST_F(ShorteningSurcharges, EachDeviationOrdersItsSurchargeByConstructionType) 
        {{"74334.200", "M77.KDX", 1}, {"74339.200", "M77.SPDX", 2}},
        Roof::kNone,
        2},
-      // No order line for no mirror front.
-      {"narrower with a mirror finish and no fronts", {900, 600, 2200}, {{"74334.200", "M77.KDX", 1}}, Roof::kNone, 0},
+      // Mirror fronts are counted among the hinged-door fronts only, and priced also when none is counted.
+      {"narrower with a mirror finish and no fronts",
+       {900, 600, 2200},
+       {{"74334.200", "M77.KDX", 1}, {"74339.200", "M77.SPDX", 0}},
+       Roof::kNone,
+       0},
+      {"narrower with a mirror front and two glass-frame doors",
+       {900, 600, 2200},
+       {{"74334.200", "M77.KDX", 1}, {"74339.200", "M77.SPDX", 1}},
+       Roof::kNone,
+       1,
+       "A1",
+       "",
+       2},
       {"narrower, of a width-variable article", {900, 600, 2200}, {}, Roof::kNone, 2, "VAR1"},
       {"shallower", {1000, 500, 2200}, {{"74335.200", "M77.KDY", 1}}},
       {"lower", {1000, 600, 2000}, {{"74336.200", "M77.KDZ", 1}}},
@@ -111,6 +132,7 @@ TEST_F(ShorteningSurcharges, EachDeviationOrdersItsSurchargeByConstructionType) 
     cabinet->AddString(ATTR_ARTICLE_NO, c.article, true);
     if (c.mirrorFronts >= 0) cabinet->AddString(4100501, "spiegel", true);
     for (long i = 0; i < c.mirrorFronts; ++i) Door(cabinet, TYPEID_SCH_FRONT_DT);
+    for (long i = 0; i < c.glassFrameDoors; ++i) Door(cabinet, TYPEID_JT_GRELIND_GLASRAHMENTUER);
     Slope(cabinet, c.roof);
 
     GetKessaUtil()->SetMurvenKuerzungsaufpreise(cabinet);
@@ -125,6 +147,25 @@ TEST_F(ShorteningSurcharges, EachDeviationOrdersItsSurchargeByConstructionType) 
         << c.name;
     EXPECT_TRUE(cabinet->RedBoxes().empty()) << c.name;
   }
+}
+
+// The mirror surcharge and the top-shelf colour exchange are ordered whenever their situation holds, also when the
+// program names no surcharge article for them.
+TEST_F(ShorteningSurcharges, MirrorAndTopShelfSurchargesAreOrderedWithoutTheirArticle) {
+  CPO_QX* mirrored = Cabinet("m", {900, 600, 2200});
+  mirrored->AddString(ATTR_PROGRAM_CODE, "P2", true);
+  mirrored->AddString(4100501, "spiegel", true);
+  Door(mirrored, TYPEID_SCH_FRONT_DT);
+  GetKessaUtil()->SetMurvenKuerzungsaufpreise(mirrored);
+  EXPECT_EQ(KessaPositions(mirrored),
+            (std::set<KessaPosition>{{"74334.200", "A0010.KDX", 1}, {"74339.200", "A0010.", 1}}));
+
+  CPO_QX* lowered = Cabinet("l", {1000, 600, 1700});
+  lowered->AddString(ATTR_PROGRAM_CODE, "P2", true);
+  GetKessaUtil()->SetMurvenKuerzungsaufpreise(lowered);
+  EXPECT_EQ(KessaPositions(lowered),
+            (std::set<KessaPosition>{{"74336.200", "A0010.KDZ", 1}, {"1709.1447", "A0010.", 1}}));
+  EXPECT_EQ(lowered->F_GS(FN_KESSA_SOANF_GLOBAL_OBERBODENSUFFIX_S, "", 0, false, false), "_BODENTAUSCH");
 }
 
 TEST_F(ShorteningSurcharges, TheReducedHeightMarksTheCabinetAndAddsItsOrderText) {

@@ -130,13 +130,14 @@ TEST_F(LineFronts, EachFinishOfAnEvenNumberOfFrontsIsOrderedInPairs) {
   }
 }
 
-TEST_F(LineFronts, APairWithoutArticleNumberIsNotOrdered) {
-  CPO_QX* wardrobe = Wardrobe({"A", "A"});
+// Neither query is tested: a pair for which both find nothing is ordered as ".".
+TEST_F(LineFronts, APairWhoseQueriesFindNothingIsStillOrdered) {
+  CPO_QX* wardrobe = Wardrobe({"C", "C"});
   wardrobe->F_SS(FN_KESSA_DZ_MERKMAL_S, "N");
 
   GetKessaUtil()->CalculateLineFront(wardrobe);
 
-  EXPECT_TRUE(Positions(wardrobe).empty());
+  EXPECT_EQ(Positions(wardrobe), (std::set<Position>{{"555.0", ".", 1, "C"}}));
 }
 
 TEST_F(LineFronts, AFrontWhoseFinishHasNoPartnerIsMarked) {

@@ -22,7 +22,12 @@ const KessaTables kProgramTables = {
      "*~CTP_KESSA_INFOKONSTANTE_S~AUFPREIS_EMPFOHLEN_ARTNR~4000115~REC1\n"
      "*~CTP_KESSA_ADD_DX_MIN_D~~T5~400\n"
      "*~CTP_KESSA_ADD_DX_MAX_D~~T5~0\n"
-     "*~CTP_KESSA_ADD_DZ_MAX_D~~T5~2400\n"},
+     "*~CTP_KESSA_ADD_DZ_MAX_D~~T5~2400\n"
+     "*~CTP_KESSA_ADD_DZ_MIN_D~~T6~1800\n"
+     "*~CTP_KESSA_ADD_DZ_MAX_D~~T6~2400\n"
+     "*~CTP_KESSA_ADD_DY_MIN_D~~T6~300\n"
+     "*~CTP_KESSA_ADD_DY_MAX_D~~T6~700\n"
+     "*~CTP_KESSA_ADD_DX_MIN_D~~T6~400\n"},
     {"P1-dx_merkmal", "S~0~600\nM~600.5~1200\n"},
     {"P1-dy_merkmal", "40~0~450\n60~450.5~700\n"},
     {"P1-dz_merkmal", "N~0~2300\nH~2300.5~2800\n"},
@@ -100,7 +105,7 @@ class MasterRun : public ::testing::Test {
   CPO_QX* master = nullptr;
 };
 
-TEST_F(MasterRun, MakesOneArticlePositionPerCompleteRecordOfTheGlobalPositionList) {
+TEST_F(MasterRun, MakesOneArticlePositionPerRecordOfTheGlobalPositionList) {
   const struct {
     const char* name;
     const char* list;
@@ -111,8 +116,15 @@ TEST_F(MasterRun, MakesOneArticlePositionPerCompleteRecordOfTheGlobalPositionLis
        "A1#2#0#-1#500#-1#B7#1#1#300#-1#250",
        {{1, "A1", 2, 0, {1000, 500, 2000}}, {7, "B7", 1, 1, {300, 600, 250}}}},
       {"empty list", "", {}},
-      {"short last record", "A1#2#0#-1#500#-1#B7#1", {{1, "A1", 2, 0, {1000, 500, 2000}}}},
-      {"trailing separator", "A1#2#0#-1#500#-1#", {{1, "A1", 2, 0, {1000, 500, 2000}}}},
+      // A short last record is still an order line; the fields it lacks read as 0.
+      {"short last record",
+       "GP-A#2#0#-1#300#-1#GP-B#1#1#10#20#30#GP-C#3",
+       {{1, "GP-A", 2, 0, {1000, 300, 2000}}, {7, "GP-B", 1, 1, {10, 20, 30}}, {13, "GP-C", 3, 0, {0, 0, 0}}}},
+      {"record of its article number alone",
+       "A1#2#0#-1#500#-1#B7",
+       {{1, "A1", 2, 0, {1000, 500, 2000}}, {7, "B7", 0, 0, {0, 0, 0}}}},
+      // The empty field after a trailing separator is a first field too.
+      {"trailing separator", "A1#2#0#-1#500#-1#", {{1, "A1", 2, 0, {1000, 500, 2000}}, {7, "", 0, 0, {0, 0, 0}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,16 +259,36 @@ TEST_F(MasterRun, TheFirstPositiveMaximumHeightIsKept) {
 }
 
 TEST_F(MasterRun, OnlyPositiveSizeLimitsOfTheTypeCodeAreWritten) {
-  master->AddString(ATTR_TYPE_CODE_5, "T5", true);
-  master->AddDouble(ATTR_DOUBLE_10491, 1234, true);
-  Evaluate();
+  const struct {
+    const char* typeCode;
+    // Width, depth and height limits 10490 to 10495; none where the attribute stays as it was.
+    std::optional<double> limits[6];
+  } cases[] = {
+      {"T5", {400, 1234, std::nullopt, std::nullopt, std::nullopt, 2400}},
+      {"T6", {400, 1234, 300, 700, 1800, 2400}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typeCode);
+    CPO_QX* limited = PlaceMaster(c.typeCode, {1000, 600, 2000});
+    limited->AddString(ATTR_TYPE_CODE_5, c.typeCode, true);
+    limited->AddDouble(ATTR_DOUBLE_10491, 1234, true);
+    Evaluate(limited);
 
-  EXPECT_EQ(master->GetDoubleLocal(ATTR_DOUBLE_10490, 0), 400);
-  EXPECT_EQ(master->GetDoubleLocal(ATTR_DOUBLE_10491, 0), 1234);
-  EXPECT_EQ(master->GetDoubleLocal(ATTR_DOUBLE_10495, 0), 2400);
-  for (long untouched : {ATTR_DOUBLE_10492, ATTR_DOUBLE_10493, ATTR_DOUBLE_10494}) {
-    EXPECT_FALSE(master->ExistsDoubleLocal(untouched)) << untouched;
+    for (long id = ATTR_DOUBLE_10490; id <= ATTR_DOUBLE_10495; ++id) {
+      const std::optional<double>& expected = c.limits[id - ATTR_DOUBLE_10490];
+      EXPECT_EQ(limited->ExistsDoubleLocal(id), expected.has_value()) << id;
+      if (expected) {
+        EXPECT_EQ(limited->GetDoubleLocal(id, 0), *expected) << id;
+      }
+    }
   }
+}
+
+TEST_F(MasterRun, AProgramWithoutDivisionKeepsTheEarlierOne) {
+  master->AddString(ATTR_PROGRAM_CODE, "P0", true);
+  master->F_SS(CTP_KESSA_PRODUKTSPARTE_ID_S, "EARLIER");
+  Evaluate();
+  EXPECT_EQ(master->F_GS(CTP_KESSA_PRODUKTSPARTE_ID_S), "EARLIER");
 }
 
 TEST_F(MasterRun, SizeClassesComeFromTheRangeTablesAndAreStoredAlsoWhenEmpty) {

@@ -76,6 +76,30 @@ TEST_F(BedFitting, ASingleBedMayOfferTheFittingTowardsAnEquallyDeepBedAtItsLeft)
   }
 }
 
+// Three side types exclude the fitting, on the bed's own frame or on any frame of the scene; names that merely look
+// alike do not.
+TEST_F(BedFitting, TheExcludedSideTypesOnTheOwnFrameOrAnyFrame) {
+  const struct {
+    const char* sideType;
+    bool excluded;
+  } cases[] = {
+      {"Bettseiten_SockelSK_47", true}, {"Bettseiten_SockelSK_54", true},   {"Bettseiten_Schwebend_47", true},
+      {"Bettseiten_SockelSK_5", false}, {"Bettseiten_Schwebend_54", false}, {"bettseiten_sockelsk_47", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sideType);
+    Bed(-900, kPlain);
+    EXPECT_EQ(MayOffer(Bed(0, c.sideType)), !c.excluded);
+    Clear();
+
+    Bed(-900, kPlain);
+    CPO_QX* bed = Bed(0, kPlain);
+    Bed(5000, c.sideType);
+    EXPECT_EQ(MayOffer(bed), !c.excluded);
+    Clear();
+  }
+}
+
 TEST_F(BedFitting, TheBedAtTheRightHasChosenTheFitting) {
   const struct {
     const char* name;

@@ -31,9 +31,11 @@ const std::map<std::string, KessaTables> kData = {
        "*~CTP_KESSA_INFOKONSTANTE_S~ABSCHRAEGUNG_~DIV~FAS\n"
        "*~CTP_KESSA_INFOKONSTANTE_S~OBERBODENFARBE_AUSTAUSCH~DIV~OBT\n"
        "*~CTP_KESSA_INFOKONSTANTE_D~OBERBODENFARBE_AUSTAUSCH_GRENZWERT~DIV~1800\n"
+       "*~CTP_KESSA_INFOKONSTANTE_S~KUERZUNG_DZ_T~DIV2~CDZ\n"
+       "*~CTP_KESSA_INFOKONSTANTE_D~OBERBODENFARBE_AUSTAUSCH_GRENZWERT~DIV2~1800\n"
        "*~CTP_KESSA_INFOKONSTANTE_S~WINKELAUSSCHNITT_TW~DIV~1\n"
        "*~CTP_KESSA_INFOKONSTANTE_S~KUERZUNG_DX_DREHTUER_2TRG~DIV~D2\n"
-       "*~CTP_KESSA_INFOKONSTANTE_S~KUERZUNG_DX_DREHTUER_3TRG~DIV~D3\n"
+       "*~CTP_KESSA_INFOKONSTANTE_S~ABSCHRAEGUNG_SEITLICH_DREHTUER_2TRG~DIV~S2\n"
        "*~CTP_KESSA_INFOKONSTANTE_S~KUERZUNG_DX_DREHTUER_CFT1_2TRG~DIV~D2C1\n"}}},
 };
 
@@ -127,14 +129,14 @@ TEST_F(CustomMakes, EachDeviationAndBevelOrdersItsSurchargesAndSetsItsFeatures) 
        {FN_KESSA_SOANF_GLOBAL_KUERZUNG_DX_L, FN_KESSA_SOANF_GLOBAL_FRONT_DX_L},
        {},
        "_GlasverbundX"},
-      // No front order line for no door.
+      // The front surcharge is still an order line when no door was counted.
       {"narrower without doors",
        {900, 600, 2200},
        0,
        "",
        0,
        0,
-       {{"7788.1", "N9.CDX", 1}},
+       {{"7788.1", "N9.CDX", 1}, {"140824.1528", "N9.FDX", 0}},
        {FN_KESSA_SOANF_GLOBAL_KUERZUNG_DX_L},
        {}},
       {"narrower corner form 1",
@@ -240,6 +242,17 @@ TEST_F(CustomMakes, EachDeviationAndBevelOrdersItsSurchargesAndSetsItsFeatures) 
   }
 }
 
+// A surcharge whose constant is missing is not ordered, except the top-shelf colour exchange, which is ordered
+// whenever the cabinet is low enough.
+TEST_F(CustomMakes, OnlyTheTopShelfExchangeIsOrderedWithoutItsConstant) {
+  CPO_QX* cabinet = Cabinet(CLASS_PLAIN_VOLUME, "A1", {1000, 600, 1800});
+  cabinet->F_SS(CTP_KESSA_PRODUKTSPARTE_ID_S, "DIV2");
+  cabinet->F_SL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, 2);
+  GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(cabinet);
+  EXPECT_EQ(KessaPositions(cabinet), (std::set<KessaPosition>{{"7788.3", "N9.CDZ", 1}, {"1709.1447", "N9.", 1}}));
+  EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_OBERBODENSUFFIX_S, "", 0, false, false), "_BODENTAUSCH");
+}
+
 TEST_F(CustomMakes, UnderARoofOfType2TheBackBevelNeedsItsRestHeight) {
   for (const auto& [slopeHeight, redBox] : {std::pair{2080.0, true}, std::pair{2070.0, false}}) {
     CPO_QX* cabinet = Cabinet(CLASS_PLAIN_VOLUME, "A1", {1000, 600, 2200});
@@ -295,26 +308,54 @@ TEST_F(CustomMakes, AnAngledCutOutStartsTheNotchesAlsoAtFullSize) {
   EXPECT_EQ(notches.SearchKey(cabinet, TYPEID_SCH_DF_BG_AUSKLINKUNG, 16), 2);
 }
 
-TEST_F(CustomMakes, TheHingedDoorTypeKeyCountsTheDoorsOnEveryPass) {
+TEST_F(CustomMakes, TheHingedDoorCountIsKeptOnceAboveZero) {
   CPO_QX* cabinet = Cabinet(TYPEID_PO_GLOBAL_DREHTUERSCHRANK, "", {900, 600, 2200});
   Doors(cabinet, TYPEID_JT_DREHTUER_FRONT_CONTROLLER, 2);
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(cabinet);
   EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_2TRG");
   EXPECT_EQ(KessaPositions(cabinet), (std::set<KessaPosition>{{"7788.1", "N9.D2", 1}, {"140824.1528", "N9.FDX", 2}}));
 
-  // A door added later changes the type key and the quantities at once.
+  // Once counted, the doors are not counted again.
   Doors(cabinet, TYPEID_JT_DREHTUER_FRONT_CONTROLLER, 1);
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(cabinet);
-  EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_3TRG");
-  EXPECT_EQ(cabinet->F_GL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, 0, 0, false, false), 3);
-  EXPECT_EQ(KessaPositions(cabinet).count({"7788.1", "N9.D3", 1}), 1u);
-  EXPECT_EQ(KessaPositions(cabinet).count({"140824.1528", "N9.FDX", 3}), 1u);
+  EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_2TRG");
+  EXPECT_EQ(cabinet->F_GL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, 0, 0, false, false), 2);
+
+  // A count of 0 is counted again on the next pass.
+  CPO_QX* empty = Cabinet(TYPEID_PO_GLOBAL_DREHTUERSCHRANK, "", {900, 600, 2200});
+  GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(empty);
+  EXPECT_EQ(empty->F_GL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, -1, 0, false, false), 0);
+  Doors(empty, TYPEID_JT_DREHTUER_FRONT_CONTROLLER, 2);
+  GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(empty);
+  EXPECT_EQ(empty->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_2TRG");
 
   CPO_QX* corner = Cabinet(TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA, "", {900, 600, 2200});
   corner->F_SS(QX_CFT, "1");
   Doors(corner, TYPEID_JT_DREHTUER_FRONT_CONTROLLER, 2);
   GetKessaUtil()->SonderanfertigungenAufpreiseGlobal(corner);
   EXPECT_EQ(corner->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_CFT1_2TRG");
+}
+
+// A two-door custom make whose door count comes with its feature and no door object below it: the count survives
+// every pass, so its surcharges and its red box stay.
+TEST_F(CustomMakes, ADoorCountFromTheFeatureServesEveryPassOfTheCabinet) {
+  CPO_QX* cabinet = Cabinet(TYPEID_PO_GLOBAL_DREHTUERSCHRANK, "", {800, 600, 2200});
+  cabinet->AddDouble(ATTR_DIM_X_MAX, 1000, true);
+  cabinet->F_SL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, 2);
+  cabinet->AddLong(ATTR_ROOF_31000, 1, true);
+  cabinet->AddLong(ATTR_ROOF_31001, 8, true);
+
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    scene.mc().Evaluate();
+    EXPECT_EQ(cabinet->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false), "DREHTUER_2TRG");
+    EXPECT_EQ(KessaPositions(cabinet), (std::set<KessaPosition>{{"7788.1", "N9.D2", 1},
+                                                                {"140824.1528", "N9.FDX", 2},
+                                                                {"7788.4", "N9.S2", 1},
+                                                                {"140824.1515", "N9.FAS", 1}}));
+    EXPECT_EQ(cabinet->RedBoxes(), std::vector<std::string>{"doppeltuerAbschraegung"});
+  }
+  EXPECT_TRUE(scene.recorder().Diagnostics().empty());
 }
 
 TEST_F(CustomMakes, SlidingDoorWardrobesCountTheirFrontsInTurn) {

@@ -35,16 +35,18 @@ std::vector<GlobalPositionRecord> ReadGlobalPositionList(const CPO_QX& master) {
   static const char kCaller[] = "C_KESSA_MASTERPO::Run";
   CQxVectorString fields;
   SplitString(master.GetStringGlobal(ATTR_GLOBAL_POSITION_LIST, "", 0), "#", fields, false);
+  // A short last record still counts; the fields it lacks read as "".
+  const auto field = [&fields](std::size_t i) { return i < fields.size() ? fields.at(i) : std::string(); };
   const auto ownOrMaster = [](double value, double masterValue) { return value < 0 ? masterValue : value; };
   std::vector<GlobalPositionRecord> records;
-  for (std::size_t first = 0; first + kGlobalPositionFields <= fields.size(); first += kGlobalPositionFields) {
+  for (std::size_t first = 0; first < fields.size(); first += kGlobalPositionFields) {
     GlobalPositionRecord record;
-    record.article = fields.at(first);
-    record.quantity = atol_QX(fields.at(first + 1), 180, kCaller);
-    record.kind = atol_QX(fields.at(first + 2), 181, kCaller);
-    record.size.x = ownOrMaster(atof_QX(fields.at(first + 3), 182, kCaller), master.GetDimX());
-    record.size.y = ownOrMaster(atof_QX(fields.at(first + 4), 183, kCaller), master.GetDimY());
-    record.size.z = ownOrMaster(atof_QX(fields.at(first + 5), 184, kCaller), master.GetDimZ());
+    record.article = field(first);
+    record.quantity = atol_QX(field(first + 1), 180, kCaller);
+    record.kind = atol_QX(field(first + 2), 181, kCaller);
+    record.size.x = ownOrMaster(atof_QX(field(first + 3), 182, kCaller), master.GetDimX());
+    record.size.y = ownOrMaster(atof_QX(field(first + 4), 183, kCaller), master.GetDimY());
+    record.size.z = ownOrMaster(atof_QX(field(first + 5), 184, kCaller), master.GetDimZ());
     records.push_back(record);
   }
   return records;

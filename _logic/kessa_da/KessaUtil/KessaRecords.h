@@ -81,8 +81,9 @@ struct RedBoxCode {
 
 // GlobalPositionList: the article positions the product data gives a master, the "#"-separated string attribute
 // 4001229 read through the global read. Each record has six fields: article number, quantity, kind, width, depth and
-// height; a negative size stands for the master's own size. A record with fewer than six fields (a short or trailing
-// last record) is left out, so the list is never read past its end.
+// height; a negative size stands for the master's own size. A record is handled while its first field exists, so a
+// short last record (or the empty field after a trailing "#") still makes a position; its missing fields read as "",
+// which converts to 0.
 struct GlobalPositionRecord {
   std::string article{};
   long quantity = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// A surcharge order position the host creates under an object: model number, ".", and the surcharge article. A
-// position without a surcharge article or for a quantity below 1 would be an order line for nothing, so none is
-// requested then (and the host removes one an earlier pass made).
+// A surcharge order position the host creates under an object: model number, ".", and the surcharge article. The
+// surcharge is ordered with the quantity given, 0 included: a counted quantity of 0 is still an order line the
+// manufacturer's pricing sees. Without a surcharge article nothing is ordered (and the host removes a position an
+// earlier pass made), unless the rule orders the surcharge whatever its article (`evenWithoutArticle`).
 
 #include <string>
 
@@ -14,6 +15,7 @@ struct KessaSurcharge {
   KessaChildId id;
   long quantity = 1;
   bool secondFlag = true;
+  bool evenWithoutArticle = false;
 
   CPO_QX* Order(CPO_QX* object) const;
 };

@@ -1,11 +1,10 @@
 // How a row element stands against its neighbours: join codes, room for the outer sides, full support from below,
 // free shelf sides and front-flush shelves.
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "KessaUtil/KessaCoveredLength.h"
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
 #include "kessa_keys.h"
@@ -120,24 +119,14 @@ void KessaUtil::PruefeObElementVollflaechigAufliegend(CPO_QX* object) {
   mc->TouchInfoSetFilter(TYPEID_BEIMOEBEL_REGALELEMENT, 0L);
   const long contacts =
       mc->TouchInfoGetRectangleInfo(object, object->GetP1(), object->GetP4(), object->GetP3(), 3, nullptr, "");
-  // The supports' extents along the width, clipped to it; overlapping supports cover their shared part once.
-  std::vector<std::pair<double, double>> spans;
+  std::vector<KessaSpan> supports;
   for (long i = 0; i < contacts; ++i) {
     CPolyline polyline;
     double depthFrom = 0.0, depthTo = 0.0, from = 0.0, to = 0.0;
     if (mc->TouchInfoGetRectangleContactdata(i, &polyline, 0, depthFrom, depthTo, from, to) == nullptr) continue;
-    from = std::max(from, 0.0);
-    to = std::min(to, width);
-    if (to > from) spans.emplace_back(from, to);
+    supports.push_back({from, to});
   }
-  std::sort(spans.begin(), spans.end());
-  double covered = 0.0;
-  double reached = 0.0;
-  for (const auto& [from, to] : spans) {
-    const double start = std::max(from, reached);
-    if (to > start) covered += to - start;
-    reached = std::max(reached, to);
-  }
+  const double covered = KessaCoveredLength(supports, width);
   if (width > covered) object->RedBoxAddEntry("49");
 }
 

@@ -62,13 +62,26 @@ bool ChoosesRight(long placer, bool pointRight) {
   return (pointRight && placer == kPlacerByPoint) || placer == kPlacerRight;
 }
 
+// How far an object is turned about the vertical in the room: its own turn plus those of the groups it stands in.
+double RoomRotZ(const CPO_QX* object) {
+  double rotZ = 0.0;
+  for (; object != nullptr; object = object->GetParentLO()) rotZ += object->GetRotZ();
+  return rotZ;
+}
+
+// The turn that makes the piece face the way the hit faces in the room, in the frame of the piece's parent: either
+// may stand in turned groups, so the hit's own turn would not do.
+double RotZLikeHit(const CPO_QX* piece, const CPO_QX* hit) {
+  return RoomRotZ(hit) - RoomRotZ(piece->GetParentLO());
+}
+
 // Moves the piece to the point given in the hit's coordinates, turns it like the hit and lets the host evaluate it.
 bool PlaceAtHit(CPO_QX* piece, const CPO_QX* hit, const QxPoint& local) {
   const QxMatrix hitWorld = hit->GetWorldMatrix();
   const QxPoint world = CQxMath3D::MatMulPunkt(hitWorld.m, local);
   const CPO_QX* parent = piece->GetParentLO();
   piece->SetPos(parent != nullptr ? parent->WorldToLocal(world) : world);
-  piece->SetRotZ(hit->GetRotZ());
+  piece->SetRotZ(RotZLikeHit(piece, hit));
   piece->HSRun(0);
   return true;
 }

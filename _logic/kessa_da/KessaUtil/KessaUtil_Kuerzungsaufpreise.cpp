@@ -81,15 +81,17 @@ void KessaUtil::SetMurvenKuerzungsaufpreise(CPO_QX* object) {
   if (std::string configured = cell(CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S, "SYSTEM"); !configured.empty()) {
     model = configured;
   }
-  const auto surcharge = [&](const std::string& article, long mainKey, long quantity = 1) {
-    return KessaSurcharge{model, article, {mainKey, 200}, quantity, false}.Order(object);
+  const auto surcharge = [&](const std::string& article, long mainKey, long quantity = 1,
+                             bool evenWithoutArticle = false) {
+    return KessaSurcharge{model, article, {mainKey, 200}, quantity, false, evenWithoutArticle}.Order(object);
   };
 
   if (widthDeviates && !widthArticle.empty() &&
       InfoConstantL(object, "KUERZUNG_VARIABEL_DX", object->GetStringGlobal(ATTR_ARTICLE_NO, "", 0), 0) == 0) {
     surcharge(widthArticle, 74334);
+    // Mirror fronts are priced per hinged-door front, whether or not the program names the surcharge article.
     if (ActiveFinishLookup(object, "SCHRANK_FRONT").value == "spiegel") {
-      surcharge(InfoConstantS(object, "AUFPREIS_SPIEGEL_DX"), 74339, hingedDoors);
+      surcharge(InfoConstantS(object, "AUFPREIS_SPIEGEL_DX"), 74339, hingedDoors, true);
     }
   }
   if (depthDeviates && !depthArticle.empty()) surcharge(depthArticle, 74335);
@@ -118,7 +120,7 @@ void KessaUtil::SetMurvenKuerzungsaufpreise(CPO_QX* object) {
       !CQxMath3D::LesserOrEqual(object->GetDimZ(), limit, kDimensionTolerance)) {
     return;
   }
-  KessaSurcharge{model, InfoConstantS(object, "OBERBODENFARBE_AUSTAUSCH"), {1709, 1447}, 1, true}.Order(object);
+  KessaSurcharge{model, InfoConstantS(object, "OBERBODENFARBE_AUSTAUSCH"), {1709, 1447}, 1, true, true}.Order(object);
   object->F_SS(FN_KESSA_SOANF_GLOBAL_OBERBODENSUFFIX_S, "_BODENTAUSCH");
   if (object->IfIsKey(ATTR_LONG_4001225)) object->AddLong(ATTR_LONG_4001225, 1, true);
 }

@@ -84,8 +84,7 @@ void KessaUtil::CalculateLineFront(CPO_QX* wardrobe) {
                              wardrobe->F_GS(FN_KESSA_DZ_MERKMAL_S, "", 0, false, false);
     const std::string article =
         info->QueryTableGetInfoValue(wardrobe, "-q-frontartnr", false, true, 0, family, "tuerfeld", size);
-    // A pair without an article number would be an order line for nothing.
-    if (article.empty()) continue;
+    // The pair is ordered even when the queries find nothing (article "."), so the order shows it.
     const ArticlePositionRecord record{
         .box = KessaBox{wardrobe->GetDim(), {}, {}},
         .article = model + "." + article,

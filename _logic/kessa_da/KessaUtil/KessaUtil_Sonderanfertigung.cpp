@@ -1,6 +1,7 @@
 // Custom-make surcharges of the cross-line cabinet types: carcass and front surcharges for a shortened width, depth or
 // height and for roof bevels, the deviation features later evaluations read, the angled cut-out and the red boxes of
 // bevels that cannot be built.
+#include <initializer_list>
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
@@ -22,16 +23,18 @@ long CountBelow(CPO_QX* object, long key) {
   return list.SearchKey(object, key, 16);
 }
 
-// Counts the doors below the object on every pass, so that added or removed doors change the type key and the
-// front quantities at once. Sliding-door wardrobes try their front controllers, then the two front kinds.
-long RecountDoors(CPO_QX* object, std::initializer_list<long> doorKinds) {
-  long doors = 0;
+long StoredDoors(CPO_QX* object) {
+  return object->F_GL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, -1, 0, false, false);
+}
+
+// The door count is kept once it is above 0 (it may come with the product data); until then the doors below the
+// object are counted, trying each door kind in turn while the count stays 0, and each count is stored.
+long DoorCount(CPO_QX* object, std::initializer_list<long> doorKinds) {
   for (long kind : doorKinds) {
-    doors = CountBelow(object, kind);
-    object->F_SL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, doors);
-    if (doors > 0) break;
+    if (StoredDoors(object) > 0) break;
+    object->F_SL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, CountBelow(object, kind));
   }
-  return doors;
+  return StoredDoors(object);
 }
 
 // The custom-make type of an object that the article table does not name, from its type id.
@@ -39,7 +42,7 @@ std::string TypeKeyByClass(CPO_QX* object, const std::string& formType) {
   switch (object->GetTypeId()) {
     case TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA:
     case TYPEID_PO_GLOBAL_DREHTUERSCHRANK: {
-      const long doors = RecountDoors(object, {TYPEID_JT_DREHTUER_FRONT_CONTROLLER});
+      const long doors = DoorCount(object, {TYPEID_JT_DREHTUER_FRONT_CONTROLLER});
       std::string key = "DREHTUER";
       if (!formType.empty()) key += "_CFT" + formType;
       return key + "_" + std::to_string(doors) + "TRG";
@@ -48,8 +51,8 @@ std::string TypeKeyByClass(CPO_QX* object, const std::string& formType) {
     case TYPEID_BLONT_SCHWEBER:
     case TYPEID_GRELIND_SCHWEBER:
     case TYPEID_QOLB_SCHWEBER:
-      RecountDoors(object, {TYPEID_JT_SCHWEBETUER_FRONT_CONTROLLER, TYPEID_FENNIK_SCHWEBERFRONT,
-                            TYPEID_JT_PAVISK_SCHWEBETUERFRONT});
+      DoorCount(object, {TYPEID_JT_SCHWEBETUER_FRONT_CONTROLLER, TYPEID_FENNIK_SCHWEBERFRONT,
+                         TYPEID_JT_PAVISK_SCHWEBETUERFRONT});
       return object->GetTypeId() == TYPEID_PO_GLOBAL_SCHWEBETUERSCHRANK ? "SCHWEBETUER" : "";
     case TYPEID_PO_GLOBAL_REGALELEMENT_EINBAU_GA:
       return "REGAL";
@@ -89,8 +92,10 @@ void KessaUtil::SonderanfertigungenAufpreiseGlobal(CPO_QX* object) {
       object->F_GS(FN_KESSA_FRONT_AUSFFAM_S, "", 0, false, false) == kGlassFrontFamily ? "SPIEGEL_GLAS" : "";
   const bool plainCabinet = formType.empty();
   const auto doors = [object] { return object->F_GL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, 0, 0, false, false); };
-  const auto surcharge = [&](const std::string& constant, KessaChildId id, long quantity) {
-    KessaSurcharge{model, InfoConstantS(object, constant, division), id, quantity, true}.Order(object);
+  const auto surcharge = [&](const std::string& constant, KessaChildId id, long quantity,
+                             bool evenWithoutArticle = false) {
+    KessaSurcharge{model, InfoConstantS(object, constant, division), id, quantity, true, evenWithoutArticle}.Order(
+        object);
   };
 
   if (!CQxMath3D::Equal(object->GetDimX(), maxWidth, CQxMath3D::EpsilonMed)) {
@@ -137,7 +142,8 @@ void KessaUtil::SonderanfertigungenAufpreiseGlobal(CPO_QX* object) {
     const double limit = InfoConstantD(object, "OBERBODENFARBE_AUSTAUSCH_GRENZWERT", division);
     if (!CQxMath3D::Equal(limit, 0.0, CQxMath3D::EpsilonMed) &&
         CQxMath3D::LesserOrEqual(object->GetDimZ(), limit, 0.001)) {
-      surcharge("OBERBODENFARBE_AUSTAUSCH", {1709, 1447}, 1);
+      // The exchange is ordered whenever the cabinet is that low, also without a surcharge article.
+      surcharge("OBERBODENFARBE_AUSTAUSCH", {1709, 1447}, 1, true);
       object->F_SS(FN_KESSA_SOANF_GLOBAL_OBERBODENSUFFIX_S, "_BODENTAUSCH");
     }
   }

@@ -21,4 +21,7 @@ void QXResetThrowStack();
 // Reports an error a plug-in caught: the line reached, the handler line, "Class::Method", -1 and "".
 void QXTC_Handle(long line, long handlerLine, const std::string& method, long code = -1, const std::string& text = "");
 void LogJTFStamp(const std::string& text);
-void LogJTFStamp2(const std::string& text, const std::string& detail);
+// A time stamp with the level and the line number the caller gives, its "Class::Method" text and a detail text.
+void LogJTFStamp2(long level, long line, const std::string& caller, const std::string& detail);
+// A time stamp of a caller that gives no level and line number (both 0).
+void LogJTFStamp2(const std::string& caller, const std::string& detail);

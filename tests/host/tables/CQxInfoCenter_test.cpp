@@ -167,6 +167,11 @@ TEST_F(InfoCenterTest, ArticleAssemblyAndProgramData) {
   EXPECT_EQ(info.BgApDataTableGetInfoValue(front, 4001168L, "-", 0), "-");
   EXPECT_EQ(info.BgApDataTableGetInfoValue(Object(4000141, "KVT1"), "FN_KESSA_GRIFF_OPTIONAL_L", 0, 0), 0);
 
+  // Tests can make the lookup raise, so that a rule's steps after it can be seen not to run.
+  scene.faults().RaiseIn("BgApDataTableGetInfoValue");
+  EXPECT_THROW(info.BgApDataTableGetInfoValue(front, "FN_KESSA_FRONTSUFFIX_S", "", 0), QxHostError);
+  scene.faults().Reset();
+
   EXPECT_EQ(info.ProgInfoGetInfoValue("kessa", "KVT1", "PROPERTY_USE_LO_FILTER_LOGIC_L", 0, 1), 1);
   EXPECT_DOUBLE_EQ(info.ProgInfoGetInfoValue("kessa", "KVT1", "KESSA_GRIFFDZ", 0.0, 1), 320.0);
   EXPECT_EQ(info.ProgInfoGetInfoValue("kessa", "KVT1", "FN_KESSA_ZUBEH_MODNR_S", "", 1), "ZM");

@@ -97,7 +97,7 @@ void KessaArtikelfindungMurven(CPO_QX& element) {
   KessaAlignModeAside alignMode(element);
   const std::string searchType = CtpString(element, CTP_KESSA_ARTIKELFINDUNG_SUCHTYP_S, "SYSTEM", "");
   if (ApplyBaseElementRule(element, LeftNeighbour(element), request)) {
-    LogJTFStamp2("C_KESSA_MASTERPO_MURVEN_GA::Artikelfindung", "SetGrundanbau");
+    LogJTFStamp2(0, 359, "C_KESSA_MASTERPO_MURVEN_GA::Artikelfindung", "SetGrundanbau");
   }
   if (searchType == "KOVARELIN") {
     const ActiveFinish front = ActiveFinishLookup(&element, "SCHRANK_FRONT");
