@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "PaviskScene.h"
+#include "qx/diag/QxFaults.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
@@ -226,6 +228,21 @@ TEST_F(PaviskDoor, ARefusedBodyOrFrontGraphicEndsTheDoorWithoutItsChildren) {
     // The combination front is ordered before its graphic is drawn.
     EXPECT_EQ(KessaPositions(door).size(), refused.main == CHILD_BODY.main ? 0u : 1u);
   }
+}
+
+TEST_F(PaviskDoor, AnErrorInADoorIsCaughtByTheHostAndTheNextDoorIsEvaluated) {
+  CPO_QX* unit = Unit();
+  Door(unit, "", "");
+  CPO_QX* next = Door(unit, "L", "", 500);
+  QxHostAnswers::Get().SetHook("FrontAnschlagWechselEinzelFront", [](CPO_QX* object) {
+    if (object->GetTypeId() == TYPEID_JT_PAVISK_DREHTUERFRONT) throw QxHostError("injected");
+  });
+
+  Evaluate(unit);
+
+  ASSERT_EQ(scene.recorder().Diagnostics().size(), 1u);
+  EXPECT_EQ(scene.recorder().Diagnostics()[0].method, "C_KESSA_JT_PAVISK_DREHTUERFRONT::Run");
+  EXPECT_EQ(KessaPositions(next), (std::set<KessaPosition>{{"102.12131", "TM.TA1", 1}}));
 }
 
 }  // namespace
