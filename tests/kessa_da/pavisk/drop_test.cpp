@@ -1,7 +1,6 @@
-// Drop placement of a PAVISK element beside another object: after the host's base-and-attachment placement the
-// element is moved by the joint's corrections (150 joints at equal height, door systems, corner elements, the QAGE
-// construction types). The host placement is answered true here and leaves the element where it stands, so the
-// element's position after the drop is its own corrections.
+// Drop placement of a PAVISK element beside another object: after the host's base-and-attachment placement (flush
+// beside the hit, at its front) the element is moved by the joint's corrections (150 joints at equal height, door
+// systems, corner elements, the QAGE construction types).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,7 +71,7 @@ const DropCase kCases[] = {
     // The construction types, each on its own and on top of the joint.
     {"standing QAGE_L, dropped on the left", {}, {.construction = "QAGE_L"}, kLeft, {0, 16, 0}},
     {"standing QAGE_R, dropped on the right", {}, {.construction = "QAGE_R"}, kRight, {0, 16, 0}},
-    {"own QAGE_R on the left of anything", {.construction = "QAGE_R"}, {.type = CLASS_30012}, kLeft, {-16, 0, 0}},
+    {"own QAGE_R on the left of anything", {.construction = "QAGE_R"}, {.type = TYPEID_SCHRANK}, kLeft, {-16, 0, 0}},
     {"own QAGE_R on the left of a 150", {.construction = "QAGE_R"}, {.widthClass = "150"}, kLeft, {-32, 0, 0}},
     {"own QAGE_R on the right of a shelf", {.construction = "QAGE_R"}, {.type = TYPEID_SCH_REGAL}, kRight, {16, 0, 0}},
     {"own QAGE_R on the right of an element", {.construction = "QAGE_R"}, {}, kRight, {0, 0, 0}},
@@ -84,23 +83,24 @@ const DropCase kCases[] = {
 
 class PaviskDrop : public PaviskScene {
  protected:
-  PaviskDrop() : PaviskScene(kRows) { QxHostAnswers::Get().Set("GA_SetAlignByDrop", true); }
+  PaviskDrop() : PaviskScene(kRows) {}
 
   CPO_QX* Place(const std::string& id, const Side& side, const std::string& program, QxPoint pos) {
     CPO_QX* object = side.type == TYPEID_PAVISK_GA_ANBAUSCHRANK
                          ? Element(id, side.doors, side.widthClass, {1000, 600, side.height}, pos, program)
-                         : scene.PlaceNamed(id, side.type, side.type == CLASS_30012 ? "_global" : "kessa", nullptr,
-                                            {1000, 600, side.height}, pos);
+                         : scene.PlaceNamed(id, side.type, "kessa", nullptr, {1000, 600, side.height}, pos);
     object->AddString(ATTR_TYPE_CODE_1, side.doors, true);
     object->AddString(ATTR_TYPE_CODE_2, side.widthClass, true);
     object->F_SS(FN_QX_PLANTYPE_CONSTR_TYPE_S, side.construction);
     return object;
   }
 
+  // Drops the element beside the hit; the drop matrix is the element's own placement.
   static bool Drop(CPO_QX* element, CPO_QX* hit, long side) {
     QxPickState::Get().SetHit(hit);
     GetVarGlobalTemp()->SetLong(GVAR_DROP_SIDE, side);
-    double matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    const QxPoint& at = element->GetPos();
+    double matrix[4][4] = {{1, 0, 0, at.x}, {0, 1, 0, at.y}, {0, 0, 1, at.z}, {0, 0, 0, 1}};
     return element->SetAlignByDrop(0, matrix);
   }
 };
@@ -111,13 +111,18 @@ TEST_F(PaviskDrop, TheJointCorrectsThePlacedElement) {
     SCOPED_TRACE(c.name);
     const QxPoint origin{10000.0 * ++placed, 0, 0};
     CPO_QX* hit = Place("hit" + std::to_string(placed), c.hit, c.program, origin);
-    CPO_QX* element = Place("own" + std::to_string(placed), c.own, c.program, {origin.x + 3000, 0, 0});
+    const QxPoint start{origin.x + 3000, 3000, 0};
+    CPO_QX* element = Place("own" + std::to_string(placed), c.own, c.program, start);
     element->AddString(ATTR_STRING_21201, "x", true);
+    // Beside the hit on a side drop; on any other side the host keeps the drop's own placement when told to place.
+    QxPoint placedAt = start;
+    if (c.side == kRight) placedAt = {origin.x + 1000, 0, 0};
+    if (c.side == kLeft) placedAt = {origin.x - 1000, 0, 0};
+    if (c.side != kRight && c.side != kLeft) QxHostAnswers::Get().SetFor(element, "GA_SetAlignByDrop", true);
 
     EXPECT_TRUE(Drop(element, hit, c.side));
 
-    const QxPoint expected{origin.x + 3000 + c.moved.x, c.moved.y, c.moved.z};
-    EXPECT_EQ(element->GetPos(), expected);
+    EXPECT_EQ(element->GetPos(), (QxPoint{placedAt.x + c.moved.x, placedAt.y + c.moved.y, placedAt.z}));
     EXPECT_FALSE(element->ExistsStringLocal(ATTR_STRING_21201));
   }
 }
