@@ -124,6 +124,12 @@ inline constexpr char FN_QX_GA_MASTERPO_AUSSENSEITEN_STAERKE_D[] = "FN_QX_GA_MAS
 inline constexpr char FN_QX_GA_MASTERPO_MITTELSEITEN_STAERKE_D[] = "FN_QX_GA_MASTERPO_MITTELSEITEN_STAERKE_D";
 inline constexpr char FN_QX_PLANTYPE_CONSTR_TYPE_S[] = "FN_QX_PLANTYPE_CONSTR_TYPE_S";
 inline constexpr char FN_QX_PROG_FOR_CALC_ADDON_S[] = "FN_QX_PROG_FOR_CALC_ADDON_S";
+inline constexpr char FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L[] = "FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L";
+inline constexpr char FN_KESSA_KOMBI_SK_GRIFFSUFFIX_S[] = "FN_KESSA_KOMBI_SK_GRIFFSUFFIX_S";
+inline constexpr char FN_KESSA_SCHWEBETUER_FITTING_SUFFIX_150_R_S[] = "FN_KESSA_SCHWEBETUER_FITTING_SUFFIX_150_R_S";
+inline constexpr char FN_KESSA_SCHWEBETUER_FITTING_SUFFIX_S[] = "FN_KESSA_SCHWEBETUER_FITTING_SUFFIX_S";
+inline constexpr char FN_KESSA_SCHWEBETUER_POSITION_S[] = "FN_KESSA_SCHWEBETUER_POSITION_S";
+inline constexpr char FN_KESSA_SCHWEBETUER_TAUSCHBAR_L[] = "FN_KESSA_SCHWEBETUER_TAUSCHBAR_L";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -174,6 +180,8 @@ inline constexpr char CTP_PRUEFUNG_AUSF_NICHT_ERHAELTLICH[] = "CTP_PRUEFUNG_AUSF
 inline constexpr char CTP_QX_AUSSENSEITE_DICKE_D[] = "CTP_QX_AUSSENSEITE_DICKE_D";
 inline constexpr char CTP_QX_MITTELSEITE_DICKE_D[] = "CTP_QX_MITTELSEITE_DICKE_D";
 inline constexpr char CTP_QX_SONDERANFERTIGUNG_ERLAUBT_BITCODE_L[] = "CTP_QX_SONDERANFERTIGUNG_ERLAUBT_BITCODE_L";
+inline constexpr char CTP_KESSA_PAVISK_GRIFF_EINSEITIG_L[] = "CTP_KESSA_PAVISK_GRIFF_EINSEITIG_L";
+inline constexpr char CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S[] = "CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -280,6 +288,14 @@ inline constexpr long ATTR_TYPE_CODE_4 = 10784;
 inline constexpr long ATTR_TYPE_CODE_5 = 10785;
 inline constexpr long ATTR_VARIANT_TOGGLE = 4001162;
 inline constexpr long ATTR_WIDTH_NOT_MAX = 4001007;
+inline constexpr long ATTR_LONG_10649 = 10649;
+inline constexpr long ATTR_OFFSET_10756 = 10756;
+inline constexpr long ATTR_OFFSET_10757 = 10757;
+inline constexpr long ATTR_SHELF_SURCHARGE_CODE = 10595;
+inline constexpr long ATTR_STRING_14099 = 14099;
+inline constexpr long ATTR_STRING_21201 = 21201;
+inline constexpr long ATTR_STRING_4001230 = 4001230;
+inline constexpr long INFO_4001070 = 4001070;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -296,6 +312,9 @@ inline constexpr long KEY_MASTER_OBJECT = 21199;
 inline constexpr long KEY_PLAN_CROWN_SURCHARGE = 4002040;
 inline constexpr long KEY_PLINTH_SHORTENING = 4001006;
 inline constexpr long KEY_RECOMMENDED_ARTICLE = 4002025;
+inline constexpr long KEY_HINGE_LEFT = 4001224;
+inline constexpr long KEY_MIRRORED_DIVISION = 4002033;
+inline constexpr long KEY_WITHOUT_CFT = 4001223;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -532,9 +551,22 @@ inline constexpr KessaChildId CHILD_POS_101_2{101, 2};
 inline constexpr KessaChildId CHILD_POS_102{102, 12131};
 inline constexpr KessaChildId CHILD_POS_103{103, 12131};
 inline constexpr KessaChildId CHILD_POS_10452{10452, 3};
+inline constexpr KessaChildId CHILD_PART_100_600{100, 600};
+inline constexpr KessaChildId CHILD_PART_100_601{100, 601};
+inline constexpr KessaChildId CHILD_PART_11_0{11, 0};
+inline constexpr KessaChildId CHILD_PART_150_1{150, 1};
+inline constexpr KessaChildId CHILD_PART_150_2{150, 2};
+inline constexpr KessaChildId CHILD_PART_1_0{1, 0};
+inline constexpr KessaChildId CHILD_POS_12_3{12, 3};
+inline constexpr KessaChildId CHILD_POS_80{80, 0};
+inline constexpr KessaChildId CHILD_POS_85{85, 0};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
 inline constexpr long POLY_ALL_FACES = 63;
 inline constexpr long POLY_KIND_50010 = 50010;
 inline constexpr long TOUCH_FILTER_10 = 10;
+
+// Key searches: 8 looks among the object's ancestors, 16 below it.
+inline constexpr long SEARCH_FLAGS_8 = 8;
+inline constexpr long SEARCH_FLAGS_16 = 16;

@@ -13,9 +13,16 @@ void CollectWithKey(const CPO_QX* node, long key, std::vector<CPO_QX*>& out) {
 
 }  // namespace
 
-long CSearchLOList::SearchKey(CPO_QX* root, long key, long /*flag*/) {
+long CSearchLOList::SearchKey(CPO_QX* root, long key, long flag) {
   items_.clear();
-  if (root != nullptr) CollectWithKey(root, key, items_);
+  if (root == nullptr) return 0;
+  if (flag == kSearchAncestors) {
+    for (CPO_QX* above = root->GetParentLO(); above != nullptr; above = above->GetParentLO()) {
+      if (above->IfIsKey(key)) items_.push_back(above);
+    }
+  } else {
+    CollectWithKey(root, key, items_);
+  }
   return GetLOCount();
 }
 

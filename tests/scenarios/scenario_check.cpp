@@ -5,7 +5,8 @@
 // - A part of the JSON result: every field given must be there with the value given. Arrays of objects that carry
 //   an "id" (objects, children) are matched by id, extra elements allowed; other arrays element by element in
 //   order, with the same length; an empty array asks for an empty one. Numbers match within 1e-6. A null field
-//   also matches a field that is not there (how an expected file says a value was deleted).
+//   also matches a field that is not there (how an expected file says a value was deleted), and an element
+//   {"id": ..., "absent": true} asks that no element carries that id (a child that is not made or was removed).
 // - {"exitCode": N, "stderrContains": "..."}: a run that must fail with that exit code, print nothing on stdout
 //   and mention the text on stderr.
 // Every scenario is run twice and must print the same bytes both times; a scenario that succeeds must also print
@@ -143,7 +144,10 @@ std::optional<std::string> FirstDifference(const json& expected, const json& act
             break;
           }
         }
+        const bool absent = item.value("absent", false);
+        if (match == nullptr && absent) continue;
         if (match == nullptr) return std::optional<std::string>(where + ": no element with this id");
+        if (absent) return std::optional<std::string>(where + ": expected no element with this id");
         if (auto d = FirstDifference(item, *match, where)) return d;
       }
       return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
-// Search lists: the objects below a root that carry a key, in pre-order (depth first, creation order, root excluded).
+// Search lists: the objects below a root that carry a key, in pre-order (depth first, creation order, root excluded);
+// with the flag 8 instead the root's ancestors that carry it, nearest first.
 
 #include <string>
 #include <vector>
@@ -8,8 +9,12 @@
 
 class CSearchLOList {
  public:
-  // Collects every object below root carrying the key; the flag (16: recursive) is accepted as the host's.
-  long SearchKey(CPO_QX* root, long key, long flag = 16);
+  static constexpr long kSearchAncestors = 8;
+  static constexpr long kSearchBelow = 16;
+
+  // Collects every object below root carrying the key (any flag but 8), or with the flag 8 every ancestor of root
+  // carrying it, its parent first.
+  long SearchKey(CPO_QX* root, long key, long flag = kSearchBelow);
   // The same search, with the key first.
   long SearchKeyRecursivDown(long key, CPO_QX* root, long flag1 = 0, long flag2 = 0);
   void AddLO(CPO_QX* object, long flag = 0);

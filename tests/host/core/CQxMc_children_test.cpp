@@ -71,6 +71,23 @@ TEST_F(ChildrenTest, SearchIsPreOrderAndExcludesTheRoot) {
   EXPECT_EQ(list.Items(), (std::vector<CPO_QX*>{a1}));
 }
 
+TEST_F(ChildrenTest, SearchWithFlag8ListsTheAncestorsCarryingTheKeyNearestFirst) {
+  CPO_QX* top = scene.Place(30012);
+  top->AddKey(7);
+  CPO_QX* plain = scene.Place(30012, "_global", top);
+  CPO_QX* near = scene.Place(30012, "_global", plain);
+  near->AddKey(7);
+  CPO_QX* leaf = scene.Place(30012, "_global", near);
+  leaf->AddKey(7);
+  scene.Place(30012, "_global", leaf)->AddKey(7);
+  CSearchLOList list;
+  // The object itself and what lies below it are not searched; the scene root carries no key.
+  EXPECT_EQ(list.SearchKey(leaf, 7, 8), 2);
+  EXPECT_EQ(list.Items(), (std::vector<CPO_QX*>{near, top}));
+  EXPECT_EQ(list.SearchKey(top, 7, 8), 0);
+  EXPECT_EQ(list.SearchKey(leaf, 8, 8), 0);
+}
+
 TEST_F(ChildrenTest, RefusedChildIsNull) {
   CPO_QX* parent = scene.Place(30012);
   scene.faults().RefuseChild(parent, 10, 0);
