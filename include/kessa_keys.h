@@ -67,6 +67,7 @@ inline constexpr char FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_X_EP_D[] = "FN_KESSA_G
 inline constexpr char FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_X_SP_D[] = "FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_X_SP_D";
 inline constexpr char FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_Y_EP_D[] = "FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_Y_EP_D";
 inline constexpr char FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_Y_SP_D[] = "FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_Y_SP_D";
+inline constexpr char FN_KESSA_GRIFFMATERIAL_S[] = "FN_KESSA_GRIFFMATERIAL_S";
 inline constexpr char FN_KESSA_GRIFF_OPTIONAL_BG_SUFFIX_S[] = "FN_KESSA_GRIFF_OPTIONAL_BG_SUFFIX_S";
 inline constexpr char FN_KESSA_GRIFF_TIPON_DACHSCHRAEGE_L[] = "FN_KESSA_GRIFF_TIPON_DACHSCHRAEGE_L";
 inline constexpr char FN_KESSA_GUID_VOLLFLAECHIGER_NB_LINKS_S[] = "FN_KESSA_GUID_VOLLFLAECHIGER_NB_LINKS_S";
@@ -75,6 +76,7 @@ inline constexpr char FN_KESSA_HOEHENKUERZUNG_KENNZEICHNUNG_S[] = "FN_KESSA_HOEH
 inline constexpr char FN_KESSA_INNENAUSSTATTUNG_FLIP_SUFFIX_S[] = "FN_KESSA_INNENAUSSTATTUNG_FLIP_SUFFIX_S";
 inline constexpr char FN_KESSA_INNENFARBE_S[] = "FN_KESSA_INNENFARBE_S";
 inline constexpr char FN_KESSA_INSERT_CONTEXT_ID_S[] = "FN_KESSA_INSERT_CONTEXT_ID_S";
+inline constexpr char FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L[] = "FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L";
 inline constexpr char FN_KESSA_IST_FACHFITTING_L[] = "FN_KESSA_IST_FACHFITTING_L";
 inline constexpr char FN_KESSA_KORPUSFARBE_PO_S[] = "FN_KESSA_KORPUSFARBE_PO_S";
 inline constexpr char FN_KESSA_KRANZABSCHNITT_ENDE_L[] = "FN_KESSA_KRANZABSCHNITT_ENDE_L";
@@ -84,6 +86,8 @@ inline constexpr char FN_KESSA_KRANZANSCHLUSS_KRANZSTUECK_GERADE_START_L[] =
 inline constexpr char FN_KESSA_KRANZANSCHLUSS_STOSS_KORREKTUR_D[] = "FN_KESSA_KRANZANSCHLUSS_STOSS_KORREKTUR_D";
 inline constexpr char FN_KESSA_KRANZANSCHLUSS_TYP_ENDE_S[] = "FN_KESSA_KRANZANSCHLUSS_TYP_ENDE_S";
 inline constexpr char FN_KESSA_KRANZANSCHLUSS_TYP_START_S[] = "FN_KESSA_KRANZANSCHLUSS_TYP_START_S";
+inline constexpr char FN_KESSA_KRANZ_AUSBLENDEN_S[] = "FN_KESSA_KRANZ_AUSBLENDEN_S";
+inline constexpr char FN_KESSA_KRANZ_SUFFIX_S[] = "FN_KESSA_KRANZ_SUFFIX_S";
 inline constexpr char FN_KESSA_LO_DX_ID_S[] = "FN_KESSA_LO_DX_ID_S";
 inline constexpr char FN_KESSA_LO_DY_ID_S[] = "FN_KESSA_LO_DY_ID_S";
 inline constexpr char FN_KESSA_LO_DZ_ID_S[] = "FN_KESSA_LO_DZ_ID_S";
@@ -94,8 +98,12 @@ inline constexpr char FN_KESSA_PASSEPARTOUT_KRANZ_GENLINE_SUFFIX_S[] = "FN_KESSA
 inline constexpr char FN_KESSA_PAVISK_SCHRANK_KORPUSSEQUENZ_BIT_L[] = "FN_KESSA_PAVISK_SCHRANK_KORPUSSEQUENZ_BIT_L";
 inline constexpr char FN_KESSA_PAVISK_SCHRANK_KORPUSSEQUENZ_S[] = "FN_KESSA_PAVISK_SCHRANK_KORPUSSEQUENZ_S";
 inline constexpr char FN_KESSA_PO_LOWEST_DZ_D[] = "FN_KESSA_PO_LOWEST_DZ_D";
+inline constexpr char FN_KESSA_PP_OFFSET_BEL_DY_D[] = "FN_KESSA_PP_OFFSET_BEL_DY_D";
 inline constexpr char FN_KESSA_PP_OFFSET_BEL_DZ_D[] = "FN_KESSA_PP_OFFSET_BEL_DZ_D";
 inline constexpr char FN_KESSA_REGAL_FREIE_SEITEN_L[] = "FN_KESSA_REGAL_FREIE_SEITEN_L";
+inline constexpr char FN_KESSA_REGAL_FRONT_BUENDIG_LINKS[] = "FN_KESSA_REGAL_FRONT_BUENDIG_LINKS";
+inline constexpr char FN_KESSA_REGAL_FRONT_BUENDIG_RECHTS[] = "FN_KESSA_REGAL_FRONT_BUENDIG_RECHTS";
+inline constexpr char FN_KESSA_RETOURE_RECHTS_NICHT_AUSWERTEN_L[] = "FN_KESSA_RETOURE_RECHTS_NICHT_AUSWERTEN_L";
 inline constexpr char FN_KESSA_SCHRANKREIHE_BASIS_MODNR_S[] = "FN_KESSA_SCHRANKREIHE_BASIS_MODNR_S";
 inline constexpr char FN_KESSA_SCHRANKREIHE_MODNR_S[] = "FN_KESSA_SCHRANKREIHE_MODNR_S";
 inline constexpr char FN_KESSA_SCHWEBETUERSEITE_LINKS_ZUSATZ_DY_D[] = "FN_KESSA_SCHWEBETUERSEITE_LINKS_ZUSATZ_DY_D";
@@ -116,6 +124,7 @@ inline constexpr char FN_KESSA_SOANF_GLOBAL_TYP_S[] = "FN_KESSA_SOANF_GLOBAL_TYP
 inline constexpr char FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L[] = "FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L";
 inline constexpr char FN_KESSA_TYP_NACHB_LKS_S[] = "FN_KESSA_TYP_NACHB_LKS_S";
 inline constexpr char FN_KESSA_TYP_NACHB_RTS_S[] = "FN_KESSA_TYP_NACHB_RTS_S";
+inline constexpr char FN_KESSA_USE_FITTING_KORREKTUR_L[] = "FN_KESSA_USE_FITTING_KORREKTUR_L";
 inline constexpr char FN_KESSA_VORZUGSARTIKEL_L[] = "FN_KESSA_VORZUGSARTIKEL_L";
 inline constexpr char FN_KESSA_ZUBEH_MODNR_S[] = "FN_KESSA_ZUBEH_MODNR_S";
 inline constexpr char FN_QX_GA_GUID_NACHBAR_LINKS_S[] = "FN_QX_GA_GUID_NACHBAR_LINKS_S";
@@ -124,6 +133,8 @@ inline constexpr char FN_QX_GA_MASTERPO_AUSSENSEITEN_STAERKE_D[] = "FN_QX_GA_MAS
 inline constexpr char FN_QX_GA_MASTERPO_MITTELSEITEN_STAERKE_D[] = "FN_QX_GA_MASTERPO_MITTELSEITEN_STAERKE_D";
 inline constexpr char FN_QX_PLANTYPE_CONSTR_TYPE_S[] = "FN_QX_PLANTYPE_CONSTR_TYPE_S";
 inline constexpr char FN_QX_PROG_FOR_CALC_ADDON_S[] = "FN_QX_PROG_FOR_CALC_ADDON_S";
+inline constexpr char FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L[] =
+    "FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -135,6 +146,8 @@ inline constexpr char CTP_KESSA_ADD_DZ_MIN_D[] = "CTP_KESSA_ADD_DZ_MIN_D";
 inline constexpr char CTP_KESSA_ANBAUVERHALTEN_TYP_S[] = "CTP_KESSA_ANBAUVERHALTEN_TYP_S";
 inline constexpr char CTP_KESSA_ANSCHLAGWECHSEL_L[] = "CTP_KESSA_ANSCHLAGWECHSEL_L";
 inline constexpr char CTP_KESSA_ARTIKELFINDUNG_SUCHTYP_S[] = "CTP_KESSA_ARTIKELFINDUNG_SUCHTYP_S";
+inline constexpr char CTP_KESSA_ARTIKELPRUEFUNG_FRONT3_8_L[] = "CTP_KESSA_ARTIKELPRUEFUNG_FRONT3_8_L";
+inline constexpr char CTP_KESSA_ARTIKELPRUEFUNG_HG_L[] = "CTP_KESSA_ARTIKELPRUEFUNG_HG_L";
 inline constexpr char CTP_KESSA_ARTNR_SUCHTYP_S[] = "CTP_KESSA_ARTNR_SUCHTYP_S";
 inline constexpr char CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L[] = "CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L";
 inline constexpr char CTP_KESSA_FACHAUFTEILUNG_ID_S[] = "CTP_KESSA_FACHAUFTEILUNG_ID_S";
@@ -149,8 +162,11 @@ inline constexpr char CTP_KESSA_INFOKONSTANTE_L[] = "CTP_KESSA_INFOKONSTANTE_L";
 inline constexpr char CTP_KESSA_INFOKONSTANTE_S[] = "CTP_KESSA_INFOKONSTANTE_S";
 inline constexpr char CTP_KESSA_INNENAUSSTATTUNG_ZUBEHOERPAKET_KEYS_S[] =
     "CTP_KESSA_INNENAUSSTATTUNG_ZUBEHOERPAKET_KEYS_S";
+inline constexpr char CTP_KESSA_KRANZPP_HOEHE_DZ_D[] = "CTP_KESSA_KRANZPP_HOEHE_DZ_D";
+inline constexpr char CTP_KESSA_KRANZPP_UEBERSTAND_DX_D[] = "CTP_KESSA_KRANZPP_UEBERSTAND_DX_D";
 inline constexpr char CTP_KESSA_KRANZPP_UEBERSTAND_DZ_D[] = "CTP_KESSA_KRANZPP_UEBERSTAND_DZ_D";
 inline constexpr char CTP_KESSA_KRANZPP_VORZUG_DY_D[] = "CTP_KESSA_KRANZPP_VORZUG_DY_D";
+inline constexpr char CTP_KESSA_KRANZTYPE_S[] = "CTP_KESSA_KRANZTYPE_S";
 inline constexpr char CTP_KESSA_KUERZUNG_ABSCHRAEGUNG_AUFPREIS_HINTEN_S[] =
     "CTP_KESSA_KUERZUNG_ABSCHRAEGUNG_AUFPREIS_HINTEN_S";
 inline constexpr char CTP_KESSA_KUERZUNG_ABSCHRAEGUNG_AUFPREIS_SEITLICH_S[] =
@@ -217,6 +233,9 @@ inline constexpr long ATTR_DOUBLE_10566 = 10566;
 inline constexpr long ATTR_DOUBLE_10567 = 10567;
 inline constexpr long ATTR_DOUBLE_10587 = 10587;
 inline constexpr long ATTR_DOUBLE_10646 = 10646;
+inline constexpr long ATTR_DOUBLE_10647 = 10647;
+inline constexpr long ATTR_DOUBLE_10700 = 10700;
+inline constexpr long ATTR_DOUBLE_10701 = 10701;
 inline constexpr long ATTR_DOUBLE_10793 = 10793;
 inline constexpr long ATTR_DOUBLE_31020 = 31020;
 inline constexpr long ATTR_DOUBLE_31021 = 31021;
@@ -235,6 +254,7 @@ inline constexpr long ATTR_HINGE_SIDE_SAVED = 10529;
 inline constexpr long ATTR_LINKED_GUID = 10530;
 inline constexpr long ATTR_LONG_10448 = 10448;
 inline constexpr long ATTR_LONG_10541 = 10541;
+inline constexpr long ATTR_LONG_10740 = 10740;
 inline constexpr long ATTR_LONG_21209 = 21209;
 inline constexpr long ATTR_LONG_4001145 = 4001145;
 inline constexpr long ATTR_LONG_4001156 = 4001156;
@@ -245,7 +265,10 @@ inline constexpr long ATTR_LONG_4001225 = 4001225;
 inline constexpr long ATTR_MANUFACTURER = 10499;
 inline constexpr long ATTR_MARKER_MESSAGE = 4000;
 inline constexpr long ATTR_NEIGHBOUR_CHECK = 10999;
+inline constexpr long ATTR_NEIGHBOUR_CHECK_VALUE = 10998;
 inline constexpr long ATTR_NOTCH_SIDE = 4000;
+inline constexpr long ATTR_OFFSET_10756 = 10756;
+inline constexpr long ATTR_OFFSET_10757 = 10757;
 inline constexpr long ATTR_PLACER_TYPE = 10520;
 inline constexpr long ATTR_POSITION_CATEGORY = 10668;
 inline constexpr long ATTR_POS_ARTICLE_NO = 2000;
@@ -264,11 +287,17 @@ inline constexpr long ATTR_ROOF_31001 = 31001;
 inline constexpr long ATTR_ROOF_31002 = 31002;
 inline constexpr long ATTR_ROOF_31003 = 31003;
 inline constexpr long ATTR_ROOF_31005 = 31005;
+inline constexpr long ATTR_SCENE_DOUBLE_M10020 = -10020;
 inline constexpr long ATTR_SET_ARTICLE_FLAG = 10547;
+inline constexpr long ATTR_SHELF_SURCHARGE_CODE = 10595;
+inline constexpr long ATTR_SHIFTED_LEFT_MARK = 1338;
+inline constexpr long ATTR_SHIFTED_RIGHT_MARK = 1339;
 inline constexpr long ATTR_SIDE_LABEL = 4001001;
 inline constexpr long ATTR_SIDE_LABEL_LEFT = 4001000;
 inline constexpr long ATTR_SLIDING_DOOR_SWAP = 4001221;
 inline constexpr long ATTR_STRING_10580 = 10580;
+inline constexpr long ATTR_STRING_14099 = 14099;
+inline constexpr long ATTR_STRING_21201 = 21201;
 inline constexpr long ATTR_STRING_4001005 = 4001005;
 inline constexpr long ATTR_STRING_4001175 = 4001175;
 inline constexpr long ATTR_STRING_4001176 = 4001176;
@@ -280,6 +309,7 @@ inline constexpr long ATTR_TYPE_CODE_4 = 10784;
 inline constexpr long ATTR_TYPE_CODE_5 = 10785;
 inline constexpr long ATTR_VARIANT_TOGGLE = 4001162;
 inline constexpr long ATTR_WIDTH_NOT_MAX = 4001007;
+inline constexpr long INFO_14130 = 14130;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -291,6 +321,7 @@ inline constexpr long KEY_BOUNDING_CUBOID = 4001229;
 inline constexpr long KEY_CROWN_LINE_30522 = 30522;
 inline constexpr long KEY_CROWN_PASSEPARTOUT_PIECE = 4002038;
 inline constexpr long KEY_CROWN_SECTION = 4002022;
+inline constexpr long KEY_DREHTUERSCHRANK_FAMILY = 4002041;
 inline constexpr long KEY_GA_ELEMENT = 31010;
 inline constexpr long KEY_MASTER_OBJECT = 21199;
 inline constexpr long KEY_PLAN_CROWN_SURCHARGE = 4002040;
@@ -513,6 +544,8 @@ inline constexpr long AUSF_PROP_710 = 710;
 inline constexpr KessaChildId CHILD_BODY{10, 0};
 inline constexpr KessaChildId CHILD_MARKER_1234_123{1234, 123};
 inline constexpr KessaChildId CHILD_MARKER_1272_125{1272, 125};
+inline constexpr KessaChildId CHILD_MARKER_1272_126{1272, 126};
+inline constexpr KessaChildId CHILD_MARKER_1272_127{1272, 127};
 inline constexpr KessaChildId CHILD_MARKER_1272_129{1272, 129};
 inline constexpr KessaChildId CHILD_MARKER_1272_130{1272, 130};
 inline constexpr KessaChildId CHILD_MARKER_1272_131{1272, 131};
@@ -524,6 +557,8 @@ inline constexpr KessaChildId CHILD_NOTCH_55_56{55, 56};
 inline constexpr KessaChildId CHILD_NOTCH_55_65{55, 65};
 inline constexpr KessaChildId CHILD_OUTER_PANEL_1345_2342{1345, 2342};
 inline constexpr KessaChildId CHILD_OUTER_PANEL_1345_2343{1345, 2343};
+inline constexpr KessaChildId CHILD_PART_100_600{100, 600};
+inline constexpr KessaChildId CHILD_PART_13_123{13, 123};
 inline constexpr KessaChildId CHILD_POSITION_11_1{11, 1};
 inline constexpr KessaChildId CHILD_POS_100_1{100, 1};
 inline constexpr KessaChildId CHILD_POS_100_44{100, 44};
@@ -532,6 +567,9 @@ inline constexpr KessaChildId CHILD_POS_101_2{101, 2};
 inline constexpr KessaChildId CHILD_POS_102{102, 12131};
 inline constexpr KessaChildId CHILD_POS_103{103, 12131};
 inline constexpr KessaChildId CHILD_POS_10452{10452, 3};
+inline constexpr KessaChildId CHILD_POS_12_3{12, 3};
+inline constexpr KessaChildId CHILD_POS_80{80, 0};
+inline constexpr KessaChildId CHILD_POS_85{85, 0};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
