@@ -100,9 +100,11 @@ TEST_F(GaMasterRun, EachBaseRunsItsStepsInItsOrder) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
+      // The MURVEN cabinet goes on with its own roof check after its base.
       {kMurven, with({"CheckNeighboursAndWriteToTable", "GA_SetDist4VerschiebungUmSeitendicke",
                       "GA_SetGrundAnbauMitNachbarFindung", "FrontAnschlagWechselEinzelFront", "GA_Artikelfindung",
-                      "SetRoofDistancePerpendicularToSideAndBack"})},
+                      "SetRoofDistancePerpendicularToSideAndBack", "SetRoofDistancePerpendicularToSideAndBack",
+                      "SetRoofDistancePerpendicularToSideAndBack", "RoofWithRoofIntersection_SeitlichHinten"})},
       {kSchrank, with({"SetRoofDistancePerpendicularToSideAndBack", "GA_SetDist4VerschiebungUmSeitendicke",
                        "GA_SetGrundAnbauMitNachbarFindung", "FrontAnschlagWechselEinzelFront", "GA_Artikelfindung",
                        "RoofWithRoofIntersection_SeitlichHinten", "SetRedboxIfSonderanfertigung",
