@@ -124,6 +124,13 @@ inline constexpr char FN_QX_GA_MASTERPO_AUSSENSEITEN_STAERKE_D[] = "FN_QX_GA_MAS
 inline constexpr char FN_QX_GA_MASTERPO_MITTELSEITEN_STAERKE_D[] = "FN_QX_GA_MASTERPO_MITTELSEITEN_STAERKE_D";
 inline constexpr char FN_QX_PLANTYPE_CONSTR_TYPE_S[] = "FN_QX_PLANTYPE_CONSTR_TYPE_S";
 inline constexpr char FN_QX_PROG_FOR_CALC_ADDON_S[] = "FN_QX_PROG_FOR_CALC_ADDON_S";
+inline constexpr char FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L[] = "FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L";
+inline constexpr char FN_KESSA_KRANZ_ADD_DISX_LINKS_D[] = "FN_KESSA_KRANZ_ADD_DISX_LINKS_D";
+inline constexpr char FN_KESSA_KRANZ_ADD_DISX_RECHTS_D[] = "FN_KESSA_KRANZ_ADD_DISX_RECHTS_D";
+inline constexpr char FN_KESSA_REGAL_OHNE_FRONT_L[] = "FN_KESSA_REGAL_OHNE_FRONT_L";
+inline constexpr char FN_KESSA_RETOURE_RECHTS_NICHT_AUSWERTEN_L[] = "FN_KESSA_RETOURE_RECHTS_NICHT_AUSWERTEN_L";
+inline constexpr char FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L[] =
+    "FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -138,6 +145,7 @@ inline constexpr char CTP_KESSA_ARTIKELFINDUNG_SUCHTYP_S[] = "CTP_KESSA_ARTIKELF
 inline constexpr char CTP_KESSA_ARTNR_SUCHTYP_S[] = "CTP_KESSA_ARTNR_SUCHTYP_S";
 inline constexpr char CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L[] = "CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L";
 inline constexpr char CTP_KESSA_FACHAUFTEILUNG_ID_S[] = "CTP_KESSA_FACHAUFTEILUNG_ID_S";
+inline constexpr char CTP_KESSA_KRANZTYPE_S[] = "CTP_KESSA_KRANZTYPE_S";
 inline constexpr char CTP_KESSA_FRONTBILD_GRUPPE_S[] = "CTP_KESSA_FRONTBILD_GRUPPE_S";
 inline constexpr char CTP_KESSA_FRONT_VORH_L[] = "CTP_KESSA_FRONT_VORH_L";
 inline constexpr char CTP_KESSA_GRIFFGRAFIK_S[] = "CTP_KESSA_GRIFFGRAFIK_S";
@@ -280,6 +288,19 @@ inline constexpr long ATTR_TYPE_CODE_4 = 10784;
 inline constexpr long ATTR_TYPE_CODE_5 = 10785;
 inline constexpr long ATTR_VARIANT_TOGGLE = 4001162;
 inline constexpr long ATTR_WIDTH_NOT_MAX = 4001007;
+inline constexpr long ATTR_CUSTOM_WIDTH = 4001183;
+inline constexpr long ATTR_DOUBLE_10700 = 10700;
+inline constexpr long ATTR_DOUBLE_10701 = 10701;
+inline constexpr long ATTR_NOTCH_DEPTH = 14133;
+inline constexpr long ATTR_NOTCH_HAND_ON = 4001110;
+inline constexpr long ATTR_NOTCH_TEXT = 14130;
+inline constexpr long ATTR_NOTCH_WIDTH = 14132;
+inline constexpr long ATTR_OFFSET_10756 = 10756;
+inline constexpr long ATTR_OFFSET_10757 = 10757;
+inline constexpr long ATTR_SHELF_SURCHARGE_CODE = 10595;
+inline constexpr long ATTR_SHIFTED_LEFT_MARK = 1338;
+inline constexpr long ATTR_SHIFTED_RIGHT_MARK = 1339;
+inline constexpr long ATTR_STRING_21201 = 21201;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -508,6 +529,7 @@ inline constexpr long AUSF_PROP_703 = 703;
 inline constexpr long AUSF_PROP_704 = 704;
 inline constexpr long AUSF_PROP_707 = 707;
 inline constexpr long AUSF_PROP_710 = 710;
+inline constexpr long AUSF_PROP_521 = 521;
 
 // Child identity pairs (main key, sub key).
 inline constexpr KessaChildId CHILD_BODY{10, 0};
@@ -532,9 +554,17 @@ inline constexpr KessaChildId CHILD_POS_101_2{101, 2};
 inline constexpr KessaChildId CHILD_POS_102{102, 12131};
 inline constexpr KessaChildId CHILD_POS_103{103, 12131};
 inline constexpr KessaChildId CHILD_POS_10452{10452, 3};
+inline constexpr KessaChildId CHILD_MARKER_1272_127{1272, 127};
+inline constexpr KessaChildId CHILD_MARKER_1272_128{1272, 128};
+inline constexpr KessaChildId CHILD_PART_13_123{13, 123};
+inline constexpr KessaChildId CHILD_PART_350_1{350, 1};
+inline constexpr KessaChildId CHILD_POS_12_3{12, 3};
+inline constexpr KessaChildId CHILD_POS_80{80, 0};
+inline constexpr KessaChildId CHILD_POS_85{85, 0};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
 inline constexpr long POLY_ALL_FACES = 63;
 inline constexpr long POLY_KIND_50010 = 50010;
 inline constexpr long TOUCH_FILTER_10 = 10;
+inline constexpr long SEARCH_FLAGS_16 = 16;
