@@ -12,6 +12,7 @@
 #include "qx/core/QxTypes.h"
 #include "qx/core/QxValue.h"
 #include "qx/geometry/QxRoof.h"
+#include "qx/geometry/QxRoomWalls.h"
 
 // Values a scenario writes on an object, when it is placed or in a set step. An empty optional deletes the value
 // (set steps only); a key entry is added when true and removed when false.
@@ -46,6 +47,13 @@ struct ScenarioObject {
 struct ScenarioRoom {
   std::optional<double> height;
   std::optional<QxRoomRoof> roof;  // fields left out keep the roof model's defaults
+  std::vector<QxRoomWall> walls;
+};
+
+// The fixed answer of a recorded host procedure, in the form the procedure answers (QxHostAnswers).
+struct ScenarioAnswer {
+  std::string call;
+  std::vector<QxValue> values;
 };
 
 struct ScenarioSettings {
@@ -53,6 +61,7 @@ struct ScenarioSettings {
   std::vector<std::pair<long, QxValue>> vars;
   std::vector<std::pair<std::string, std::string>> paths;
   std::optional<std::string> now;
+  std::vector<ScenarioAnswer> answers;
 };
 
 // ---- Steps ------------------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlanhostError.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ class Reader {
       ExpectArray(steps);
       for (std::size_t i = 0; i < steps.value.size(); ++i) scenario.steps.push_back(ReadStep(At(steps, i)));
     }
+    CheckAnsweredObjects();
     return scenario;
   }
 
@@ -155,15 +157,60 @@ class Reader {
   }
 
   // ---- Sections ----------------------------------------------------------------------------------------------
-  ScenarioSettings ReadSettings(const Node& node) const {
+  ScenarioSettings ReadSettings(const Node& node) {
     ExpectObject(node);
-    CheckFields(node, {"app", "vars", "paths", "now"});
+    CheckFields(node, {"app", "vars", "paths", "now", "answers"});
     ScenarioSettings settings;
     if (Has(node, "app")) settings.app = ReadTexts(At(node, "app"));
     if (Has(node, "vars")) settings.vars = ReadVars(At(node, "vars"));
     if (Has(node, "paths")) settings.paths = ReadTexts(At(node, "paths"));
     if (Has(node, "now")) settings.now = ReadString(At(node, "now"));
+    if (Has(node, "answers")) settings.answers = ReadAnswers(At(node, "answers"));
     return settings;
+  }
+
+  // "procedure": answer, for the recorded host procedures that answer, in the form each answers.
+  std::vector<ScenarioAnswer> ReadAnswers(const Node& node) {
+    ExpectObject(node);
+    std::vector<ScenarioAnswer> answers;
+    for (const auto& item : node.value.items()) {
+      const Node entry = At(node, item.key());
+      const QxAnswerForm* form = QxHostAnswers::AnswerFormOf(item.key());
+      if (form == nullptr) Fail(entry, "\"" + item.key() + "\" is no host procedure that answers");
+      answers.push_back({item.key(), ReadAnswer(entry, *form)});
+    }
+    return answers;
+  }
+
+  std::vector<QxValue> ReadAnswer(const Node& node, const QxAnswerForm& form) {
+    switch (form.kind) {
+      case QxAnswerKind::kFlag:
+        if (!node.value.is_boolean()) Fail(node, "expected true or false");
+        return {QxValue(node.value.get<bool>() ? 1L : 0L)};
+      case QxAnswerKind::kWhole:
+        return {QxValue(ReadLong(node))};
+      case QxAnswerKind::kNumbers: {
+        const std::string expected = "expected an array of " + std::to_string(form.count) + " numbers";
+        if (!node.value.is_array() || node.value.size() != form.count) Fail(node, expected);
+        std::vector<QxValue> values;
+        for (std::size_t i = 0; i < form.count; ++i) {
+          if (!node.value[i].is_number()) Fail(node, expected);
+          values.emplace_back(node.value[i].get<double>());
+        }
+        return values;
+      }
+      case QxAnswerKind::kObject:
+        answeredObjects_.emplace_back(node.path, ReadString(node));
+        return {QxValue(answeredObjects_.back().second)};
+    }
+    Fail(node, "unknown answer form");
+  }
+
+  // Answers naming an object must name one of the scenario's, which are read after the settings.
+  void CheckAnsweredObjects() const {
+    for (const auto& [path, id] : answeredObjects_) {
+      if (ids_.count(id) == 0) throw ScenarioFieldError(file_, path, "unknown object id \"" + id + "\"");
+    }
   }
 
   std::vector<std::pair<std::string, std::string>> ReadTexts(const Node& node) const {
@@ -175,9 +222,14 @@ class Reader {
 
   ScenarioRoom ReadRoom(const Node& node) const {
     ExpectObject(node);
-    CheckFields(node, {"height", "roof"});
+    CheckFields(node, {"height", "roof", "walls"});
     ScenarioRoom room;
     if (Has(node, "height")) room.height = ReadDouble(At(node, "height"));
+    if (Has(node, "walls")) {
+      const Node walls = At(node, "walls");
+      ExpectArray(walls);
+      for (std::size_t i = 0; i < walls.value.size(); ++i) room.walls.push_back(ReadWall(At(walls, i)));
+    }
     if (Has(node, "roof")) {
       const Node roofNode = At(node, "roof");
       ExpectObject(roofNode);
@@ -192,6 +244,17 @@ class Reader {
       room.roof = roof;
     }
     return room;
+  }
+
+  // A wall: its size, position and rotation, as an object's.
+  QxRoomWall ReadWall(const Node& node) const {
+    ExpectObject(node);
+    CheckFields(node, {"dim", "pos", "rot"});
+    QxRoomWall wall;
+    wall.dim = ReadPoint(Required(node, "dim"));
+    if (Has(node, "pos")) wall.pos = ReadPoint(At(node, "pos"));
+    if (Has(node, "rot")) wall.rot = ReadPoint(At(node, "rot"));
+    return wall;
   }
 
   // The values shared by objects and set steps; only set steps may delete with null.
@@ -415,6 +478,7 @@ class Reader {
 
   std::string file_;
   std::set<std::string> ids_;
+  std::vector<std::pair<std::string, std::string>> answeredObjects_;  // (field path, object id)
 };
 
 // The parser's message without its exception-class prefix ("[json.exception.parse_error.101] ").

@@ -9,7 +9,10 @@
 #include "kessa_keys.h"
 #include "qx/core/CVars.h"
 #include "qx/files/CQxEnviromentInfo.h"
+#include "qx/geometry/QxNeighbourTables.h"
 #include "qx/geometry/QxRoof.h"
+#include "qx/geometry/QxRoomWalls.h"
+#include "qx/jt/QxHostAnswers.h"
 #include "qx/tables/CQxProductValues.h"
 
 namespace {
@@ -71,6 +74,7 @@ void SceneBuilder::ApplySettings() {
   }
   for (const auto& [id, value] : settings.vars) SetHostVariable(id, value);
   if (settings.now) mc_.Clock().now = *settings.now;
+  for (const ScenarioAnswer& answer : settings.answers) QxHostAnswers::Get().SetValues(answer.call, answer.values);
 }
 
 void SceneBuilder::LoadProductData(const std::string& defaultFolder) {
@@ -95,6 +99,11 @@ void SceneBuilder::ApplyRoom() {
   if (scenario_.room.roof) {
     const std::string field = QxSetRoomRoof(mc_, *scenario_.room.roof);
     if (!field.empty()) throw ScenarioFieldError(scenario_.file, "room.roof." + field, "value out of range");
+  }
+  const long badWall = QxSetRoomWalls(mc_, scenario_.room.walls);
+  if (badWall >= 0) {
+    throw ScenarioFieldError(scenario_.file, "room.walls[" + std::to_string(badWall) + "].dim",
+                             "every size must be above 0");
   }
 }
 
@@ -137,6 +146,7 @@ void SceneBuilder::FillTables(const ScenarioObject& item) {
   CPO_QX* object = mc_.SearchLObyGuid(item.id);
   for (const ScenarioTable& table : item.tables) {
     CQxStringTable& target = object->GetTableContainer().GetOrCreateTable(table.name);
+    QxMarkScenarioTable(mc_, object, table.name);
     target.Reset();
     for (const auto& row : table.rows) {
       std::vector<std::string> cells;

@@ -14,13 +14,15 @@ class SceneBuilder {
   // factoryProblem: why plug-in types cannot be made ("" when they can), reported for the first object needing one.
   SceneBuilder(const Scenario& scenario, CQxMc& mc, std::string factoryProblem);
 
-  // Host settings from the scenario: application-behaviour values, folders, host variables and the current time.
+  // Host settings from the scenario: application-behaviour values, folders, host variables, the current time and the
+  // fixed answers of recorded host procedures.
   void ApplySettings();
   // Loads the scenario's product data folder, else the bundled set in defaultFolder.
   void LoadProductData(const std::string& defaultFolder);
-  // Places every scenario object (children below their parents) and then fills their tables.
+  // Places every scenario object (children below their parents) and then fills their tables, which the host keeps
+  // as given (it does not refill them at the start of a pass).
   void PlaceObjects();
-  // The room: its height on the scene root (double -10020) and its sloped ceiling in the host's roof model.
+  // The room: its height on the scene root (double -10020), its sloped ceiling in the host's roof model and its walls.
   void ApplyRoom();
 
   // Sets a host temporary variable with the type of the value.

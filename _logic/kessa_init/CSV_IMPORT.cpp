@@ -1,12 +1,14 @@
 #include "CSV_IMPORT.h"
 
+#include <set>
+
 #include "KessaImportPaths.h"
 #include "KessaImportState.h"
 #include "KessaImportSteps.h"
 #include "qx/core/CVars.h"
+#include "qx/core/QxString.h"
 #include "qx/files/CQxEnviromentInfo.h"
 #include "qx/files/CQxOsUtils.h"
-#include "qx/files/QxKernelFiles.h"
 #include "qx/tables/CQxInfoCenter.h"
 
 namespace {
@@ -60,11 +62,15 @@ void CollectImportFilesCSV() {
   CQxVectorString files;
   CQxOsUtils::FindFilesInDir(state.ImportFolder, "*.csv", files, true);
   const std::string prefix = state.ImportFolder + "/";
+  std::set<std::string> takenNames;  // in upper case
   for (const std::string& entry : files) {
     // The name as it stands in the folder: one with a "\" would read as a path on this host, and control
-    // characters would break the log, so neither is imported.
+    // characters would break the log, so neither is imported. Only a regular file is read: a link could lead
+    // anywhere. Names that differ only in case would make the same tables where case does not count; the first
+    // in listing order is taken.
     const std::string name = entry.substr(prefix.size());
-    if (!IsSafePathPart(name)) {
+    if (!IsSafePathPart(name) || !CQxOsUtils::IsRegularFile(entry) ||
+        !takenNames.insert(CWyString::MakeUpper(name)).second) {
       KessaImportLog(68, kCaller, "ERROR Datei kann nicht beruecksichtigt werden: %s", PrintableText(entry));
     } else if (entry.find("arttxt-") != std::string::npos) {
       state.TextImportFiles.Add(entry);
@@ -110,7 +116,6 @@ bool CleanupExportOrdner() {
 void CSV_IMPORT::StartQxtImport() {
   KessaImportState& state = ImportState();
   state.ConvertedTextTables.Reset();
-  state.CsvWorkCopies.Reset();
   state.ProgramCopyJobs.Reset();
   state.TextTableCount = 0;
   state.PriceTableCount = 0;
@@ -153,14 +158,12 @@ void CSV_IMPORT::StartQxtImport() {
 
   KessaImportLog(455, kDriver, "---5) ERSTELLUNG PROGRAMMKOPIEN");
   KessaImportLog(456, kDriver, "Anzahl Kopien: %d", state.ProgramCopyJobs.GetRowCount());
-  for (const std::string& table : state.ConvertedTextTables) {
+  // The text tables were written with their EAN column emptied; the log still names each one.
+  for (const std::string& table : state.ConvertedTextTables)
     KessaImportLog(461, kDriver, "Cleanup Ean Datei: %s", table);
-    CleanupTextTable(table);
-  }
   RunProgramCopies();
 
   KessaImportLog(491, kDriver, "---6) CLEANUP");
-  for (const std::string& copy : state.CsvWorkCopies) DeleteFileA(copy);
   KessaImportLog(499, kDriver, "--- IMPORT ABGESCHLOSSEN");
   KessaImportLog(500, kDriver, "GESAMT: %d | ARTTXT: %d | ARTPRIVAL: %d | EAN: %d",
                  state.TextTableCount + state.PriceTableCount + state.EanTableCount, state.TextTableCount,

@@ -17,8 +17,7 @@ struct KessaImportState {
   CQxVectorString PriceImportFiles;            // price CSV files ("artprival-" in the name)
   const CQXTable* BuyingGroupTable = nullptr;  // "KESSA-import-buyinggroups", owned by the host
   const CQXTable* RedirectionTable = nullptr;  // "KESSA-import-redirection", owned by the host
-  CQxVectorString ConvertedTextTables;         // text tables written, cleaned in step 5
-  CQxVectorString CsvWorkCopies;               // CSV copies in the export folder, deleted in step 6
+  CQxVectorString ConvertedTextTables;         // text tables written (already cleaned), logged in step 5
   CWyStringDataTable ProgramCopyJobs;          // column 0 source path, column 1 target path
   long TextTableCount = 0;
   long PriceTableCount = 0;

@@ -3,9 +3,8 @@
 
 #include <string>
 
-class CWyStringDataTable;
-
-// Step 1: fills the text and price file lists from the import folder's CSV files.
+// Step 1: fills the text and price file lists from the import folder's CSV files. Only regular files (no links,
+// no folders) with a usable name are taken, and of names that differ only in case the first in listing order.
 void CollectImportFilesCSV();
 // Step 2: fetches both mapping tables; false when either is missing.
 bool CollectMappingTables();
@@ -13,19 +12,14 @@ bool CollectMappingTables();
 // not be deleted (a link, not a folder, or not directly in the import folder).
 bool CleanupExportOrdner();
 
-// Text files: conversion into a host table, the EAN table of a German file, the cleanup of a converted table.
+// Text files: each becomes its program's text table with the EAN column emptied and, for a German file, the EAN
+// table, in one pass. No table written earlier in the run is overwritten.
 void ConvertTextFile(std::string path);
-void ExtractEanTable(std::string programCode, std::string tablePath);
-void CleanupTextTable(const std::string& tablePath);
 
 // Price files: the buying group's code in the name replaced by its neutral code, the table written directly.
 void ConvertPriceFile(std::string path);
 
-// Program copies: every produced table queued for the programs that share its data, then copied.
+// Program copies: every produced table queued for the programs that share its data, then copied; a copy never
+// overwrites a table written earlier in the run.
 void QueueProgramCopies(std::string programCode, std::string tablePath);
 void RunProgramCopies();
-
-// Shared by the conversions: logs the rows the CSV read left out (a "~" in a cell) with file name and line.
-void LogLeftOutRows(long line, const char* caller, const std::string& fileName, const CWyStringDataTable& csv);
-// Removes every "&#65279;" (a byte-order mark the converter wrote) from cell (0, 0) of a table with rows.
-void RemoveBomReference(CWyStringDataTable& table);

@@ -33,7 +33,8 @@ void RunProgramCopies() {
   for (long row = 0; row < state.ProgramCopyJobs.GetRowCount(); ++row) {
     const std::string source = state.ProgramCopyJobs.GetString(0, row, "");
     const std::string target = state.ProgramCopyJobs.GetString(1, row, "");
-    if (!IsBelowExportFolder(target) || !CopyFileA(source, target, false)) {
+    // The export folder was renewed for this run: a file already at the target is a table of this run.
+    if (!IsBelowExportFolder(target) || !CopyFileA(source, target, true)) {
       KessaImportLog(487, kCaller, "ERROR Fehler beim Kopieren: %s nach %s", source, target);
       continue;
     }

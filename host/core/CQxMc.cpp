@@ -154,6 +154,7 @@ void CQxMc::Unregister(CPO_QX* object) {
   auto it = byGuid_.find(object->guid_);
   if (it != byGuid_.end() && it->second == object) byGuid_.erase(it);
   owned_.erase(object->serial_);
+  distanceList_.RemoveLO(object);
 }
 
 void CQxMc::NoteRequested(const CPO_QX* child) {
@@ -162,6 +163,7 @@ void CQxMc::NoteRequested(const CPO_QX* child) {
 
 void CQxMc::EvaluatePass() {
   ClearPassState(root_.get());
+  distanceList_.Reset();
   QxFillNeighbourTables(*this);
   const std::vector<CPO_QX*> topLevel = root_->Children();
   for (CPO_QX* object : topLevel) {

@@ -32,6 +32,10 @@ CPO_QX* CSearchLOList::GetLO_(long index) const {
   return items_[static_cast<size_t>(index)];
 }
 
+void CSearchLODistanceList::RemoveLO(const CPO_QX* object) {
+  std::erase_if(items_, [object](const Entry& e) { return e.object == object; });
+}
+
 void CSearchLODistanceList::SortByNearest() {
   std::stable_sort(items_.begin(), items_.end(),
                    [](const Entry& a, const Entry& b) { return a.distance < b.distance; });

@@ -71,14 +71,17 @@ bool CQxOsUtils::FileExists2(const std::string& path, bool /*flag*/) {
   return !path.empty() && fs::is_regular_file(fs::path(NativePath(path)), ec);
 }
 
+bool CQxOsUtils::IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(fs::symlink_status(fs::path(NativePath(path)), ec));
+}
+
 long CQxOsUtils::FindFilesInDir(const std::string& dir, const std::string& pattern, CQxVectorString& out,
                                 bool /*flag*/) {
   out.Reset();
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(fs::path(NativePath(dir)), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
     std::string name = it->path().filename().string();
     if (MatchesPattern(name, pattern)) names.push_back(std::move(name));
   }

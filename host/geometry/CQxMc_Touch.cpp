@@ -1,4 +1,5 @@
-// CQxMc's touch and ray queries: the controller's filter and last contacts over QxGeometryState.
+// CQxMc's touch and ray queries: the controller's filter and last contacts over QxGeometryState; the objects the
+// rectangle and ray queries find go into the controller's distance list.
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ long CQxMc::TouchInfoGetRectangleInfo(CPO_QX* object, const QxPoint& p1, const Q
                                       long /*mode*/, void* /*reserved*/, const std::string& /*text*/) {
   QxGeometryState& geometry = QxGeometryOf(*this);
   geometry.contacts = geometry.RectangleContacts(object, p1, p2, p3, geometry.filter);
+  for (const QxTouchContact& c : geometry.contacts) distanceList_.AddLO(c.object, c.distance);
   return static_cast<long>(geometry.contacts.size());
 }
 
@@ -55,6 +57,7 @@ CPO_QX* CQxMc::TouchInfoGetIntersectionLineWithPoly(CPO_QX* object, const QxPoin
   if (!found) return nullptr;
   hit = QxAdd(start, QxScale(direction, found->distance / QxLength(direction)));
   distance = found->distance;
+  distanceList_.AddLO(found->object, found->distance);
   return found->object;
 }
 
@@ -62,6 +65,5 @@ double CQxMc::TouchInfoGetNearestQuadDist(CPO_QX* object, const QxPoint& p1, con
                                           double searchDistance, long /*mode*/, double& /*out1*/, double& /*out2*/,
                                           double& /*out3*/, double& /*out4*/, long& /*outLong*/, bool /*flag*/,
                                           void* /*reserved*/, const std::string& /*text*/) {
-  QxGeometryState& geometry = QxGeometryOf(*this);
-  return geometry.NearestFacingGap(object, p1, p2, p3, searchDistance, geometry.filter).value_or(QX_NO_NEAREST_QUAD);
+  return QxGeometryOf(*this).NearestWallGap(object, p1, p2, p3, searchDistance).value_or(QX_NO_NEAREST_QUAD);
 }

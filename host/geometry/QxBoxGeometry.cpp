@@ -86,6 +86,24 @@ std::vector<QxPoint> FacePolygon(const std::array<QxPoint, 8>& corners, int face
   return polygon;
 }
 
+// The extents of points in face coordinates along the face axes and along the querying object's width, and the
+// back face of the box with these corners (face coordinates).
+QxFaceContact ContactExtents(const QxFaceFrame& face, const std::vector<QxPoint>& points,
+                             const std::array<QxPoint, 8>& corners) {
+  QxFaceContact contact;
+  contact.uMin = contact.vMin = contact.xMin = std::numeric_limits<double>::max();
+  contact.uMax = contact.vMax = contact.xMax = std::numeric_limits<double>::lowest();
+  for (const QxPoint& p : points) {
+    contact.uMin = std::min(contact.uMin, p.x), contact.uMax = std::max(contact.uMax, p.x);
+    contact.vMin = std::min(contact.vMin, p.y), contact.vMax = std::max(contact.vMax, p.y);
+    const double x = face.FaceToLocal({p.x, p.y, 0.0}).x;
+    contact.xMin = std::min(contact.xMin, x), contact.xMax = std::max(contact.xMax, x);
+  }
+  contact.boxBackY = std::numeric_limits<double>::lowest();
+  for (const QxPoint& c : corners) contact.boxBackY = std::max(contact.boxBackY, face.FaceToLocal(c).y);
+  return contact;
+}
+
 }  // namespace
 
 void QxAabb::Add(const QxPoint& p) {
@@ -234,18 +252,9 @@ std::optional<QxFaceContact> QxTouchFace(const QxFaceFrame& face, const QxBox& b
   const std::vector<Uv> shared = Hull(overRectangle);
   if (!CoversArea(shared, tolerance)) return std::nullopt;
 
-  QxFaceContact contact;
-  contact.uMin = contact.vMin = contact.xMin = std::numeric_limits<double>::max();
-  contact.uMax = contact.vMax = contact.xMax = std::numeric_limits<double>::lowest();
-  for (const QxPoint& p : nearPlane) {
-    contact.uMin = std::min(contact.uMin, p.x), contact.uMax = std::max(contact.uMax, p.x);
-    contact.vMin = std::min(contact.vMin, p.y), contact.vMax = std::max(contact.vMax, p.y);
-    const double x = face.FaceToLocal({p.x, p.y, 0.0}).x;
-    contact.xMin = std::min(contact.xMin, x), contact.xMax = std::max(contact.xMax, x);
-  }
-  contact.boxBackY = std::numeric_limits<double>::lowest();
-  for (const QxPoint& c : corners) contact.boxBackY = std::max(contact.boxBackY, face.FaceToLocal(c).y);
+  QxFaceContact contact = ContactExtents(face, nearPlane, corners);
   for (const Uv& p : shared) contact.outline.push_back(face.FaceToLocal({p.u, p.v, 0.0}));
+  contact.planeGap = nLo <= 0.0 && nHi >= 0.0 ? 0.0 : std::min(std::fabs(nLo), std::fabs(nHi));
   return contact;
 }
 
@@ -273,21 +282,35 @@ std::optional<double> QxRayEntry(const QxBox& box, const QxPoint& origin, const 
   return at;
 }
 
-std::optional<double> QxFacingGap(const QxFaceFrame& face, const QxBox& box, double tolerance, double searchDistance) {
+std::optional<QxFacingSide> QxFacingSideWithin(const QxFaceFrame& face, const QxBox& box, double tolerance,
+                                               double nearest, double farthest) {
   const QxMatrix boxToFace = face.WorldToFaceMatrix() * box.world;
   std::array<QxPoint, 8> corners;
-  for (int bits = 0; bits < 8; ++bits) corners[static_cast<std::size_t>(bits)] = boxToFace.Apply(box.LocalCorner(bits));
-  std::optional<double> nearest;
+  double reach = std::numeric_limits<double>::lowest();
+  for (int bits = 0; bits < 8; ++bits) {
+    corners[static_cast<std::size_t>(bits)] = boxToFace.Apply(box.LocalCorner(bits));
+    reach = std::max(reach, corners[static_cast<std::size_t>(bits)].z);
+  }
   for (int f = 0; f < 6; ++f) {
     const QxPoint normal = boxToFace.ApplyVector({kBoxFaceNormals[f][0], kBoxFaceNormals[f][1], kBoxFaceNormals[f][2]});
     if (normal.z > -1.0 + 1e-9) continue;  // not parallel, or facing away
     const std::vector<QxPoint> polygon = FacePolygon(corners, f);
     double n = polygon[0].z;
     for (const QxPoint& c : polygon) n = std::min(n, c.z);
-    if (n < -tolerance || n > searchDistance + kClipSlack) continue;
+    if (n < nearest || n > farthest + kClipSlack) continue;
+    // A side behind the face belongs to a neighbour only when the box reaches out past the face.
+    if (n < -tolerance && reach <= tolerance) continue;
     if (!CoversArea(Hull(ClipToRectangle(polygon, face)), tolerance)) continue;
-    const double gap = std::max(n, 0.0);
-    if (!nearest || gap < *nearest) nearest = gap;
+
+    QxFacingSide side{n, ContactExtents(face, polygon, corners)};
+    side.contact.planeGap = std::fabs(n);
+    return side;
   }
-  return nearest;
+  return std::nullopt;
+}
+
+std::optional<double> QxFacingGap(const QxFaceFrame& face, const QxBox& box, double tolerance, double searchDistance) {
+  const std::optional<QxFacingSide> side = QxFacingSideWithin(face, box, tolerance, -tolerance, searchDistance);
+  if (!side) return std::nullopt;
+  return std::max(side->offset, 0.0);
 }

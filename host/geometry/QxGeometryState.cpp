@@ -90,13 +90,40 @@ std::vector<QxTouchContact> QxGeometryState::RectangleContacts(CPO_QX* object, c
     if (Excluded(object, candidate)) continue;
     for (const QxBox& target : Targets(*candidate, touchFilter)) {
       if (auto contact = QxTouchFace(*face, target, kTouchTolerance)) {
-        found.push_back({candidate, *contact, object->GetDimY() - contact->boxBackY});
+        found.push_back({candidate, *contact, object->GetDimY() - contact->boxBackY, contact->planeGap});
         break;
       }
     }
   }
-  std::sort(found.begin(), found.end(),
+  SortBySceneOrder(found);
+  return found;
+}
+
+void QxGeometryState::SortBySceneOrder(std::vector<QxTouchContact>& contacts) {
+  std::sort(contacts.begin(), contacts.end(),
             [this](const QxTouchContact& a, const QxTouchContact& b) { return SceneOrderLess(a.object, b.object); });
+}
+
+std::vector<QxTouchContact> QxGeometryState::FacingNeighbours(CPO_QX* object, const QxPoint& p1, const QxPoint& p2,
+                                                              const QxPoint& p3, double reach,
+                                                              const QxTouchFilter& touchFilter) {
+  std::vector<QxTouchContact> found;
+  if (object == nullptr || !mc.IsAlive(object)) return found;
+  const std::optional<QxFaceFrame> face = QxFaceFrame::Make(object->GetWorldMatrix(), p1, p2, p3, Centre(*object));
+  if (!face) return found;
+  const QxAabb region = face->WorldAabb(-reach, reach).Grown(kTouchTolerance);
+  for (CPO_QX* candidate : index.Candidates(region)) {
+    if (Excluded(object, candidate)) continue;
+    for (const QxBox& target : Targets(*candidate, touchFilter)) {
+      if (auto side = QxFacingSideWithin(*face, target, kTouchTolerance, -reach, reach)) {
+        found.push_back({candidate, side->contact, object->GetDimY() - side->contact.boxBackY, side->offset});
+        break;
+      }
+    }
+  }
+  SortBySceneOrder(found);
+  std::stable_sort(found.begin(), found.end(),
+                   [](const QxTouchContact& a, const QxTouchContact& b) { return a.distance < b.distance; });
   return found;
 }
 
@@ -126,21 +153,16 @@ std::optional<QxRayHit> QxGeometryState::FirstRayHit(CPO_QX* object, const QxPoi
   return best;
 }
 
-std::optional<double> QxGeometryState::NearestFacingGap(CPO_QX* object, const QxPoint& p1, const QxPoint& p2,
-                                                        const QxPoint& p3, double searchDistance,
-                                                        const QxTouchFilter& touchFilter) {
+std::optional<double> QxGeometryState::NearestWallGap(CPO_QX* object, const QxPoint& p1, const QxPoint& p2,
+                                                      const QxPoint& p3, double searchDistance) const {
   if (object == nullptr || !mc.IsAlive(object)) return std::nullopt;
   const std::optional<QxFaceFrame> face = QxFaceFrame::Make(object->GetWorldMatrix(), p1, p2, p3, Centre(*object));
   if (!face) return std::nullopt;
   const double reach = std::max(searchDistance, 0.0);
-  const QxAabb region = face->WorldAabb(-kTouchTolerance, reach).Grown(kTouchTolerance);
   std::optional<double> nearest;
-  for (CPO_QX* candidate : index.Candidates(region)) {
-    if (Excluded(object, candidate)) continue;
-    for (const QxBox& target : Targets(*candidate, touchFilter)) {
-      const std::optional<double> gap = QxFacingGap(*face, target, kTouchTolerance, reach);
-      if (gap && (!nearest || *gap < *nearest)) nearest = gap;
-    }
+  for (const QxBox& wall : walls) {
+    const std::optional<double> gap = QxFacingGap(*face, wall, kTouchTolerance, reach);
+    if (gap && (!nearest || *gap < *nearest)) nearest = gap;
   }
   return nearest;
 }

@@ -3,8 +3,11 @@
 #include "qx/core/CQxMc.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
+#include "qx/jt/CJtAlignAndDrop.h"
 
 namespace {
+
+constexpr long kAttrAlignGroup = 10901;
 
 // The host's default evaluations only record themselves; tests can make them raise.
 void DefaultEvaluation(const char* name, const CPO_QX* object) {
@@ -39,6 +42,12 @@ long CPO_MASTERPO::EvaluateData4Print(CQxViewData* /*view*/, double /*matrix*/[4
 
 void CPO_GA_MASTERPO::Run() {
   DefaultEvaluation("CPO_GA_MASTERPO::Run", this);
+}
+
+bool CPO_GA_MASTERPO::SetAlignByDrop(long mode, double matrix[4][4]) {
+  DefaultEvaluation("CPO_GA_MASTERPO::SetAlignByDrop", this);
+  return CJtAlignAndDrop::GA_SetAlignByDrop(this, mode, matrix, outerSide_, middleSide_,
+                                            GetStringLocal(kAttrAlignGroup, ""));
 }
 
 void CPO_GA_MASTERPO::CollectMembers(std::vector<std::pair<std::string, double>>& out) const {

@@ -4,15 +4,46 @@
 #include <charconv>
 
 #include "qx/core/CQxMc.h"
+#include "qx/core/QxString.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/jt/CPO_JT.h"
 #include "qx/jt/QxCallArgs.h"
 #include "qx/jt/QxHostAnswers.h"
+#include "qx/tables/CQxInfoCenter.h"
 
 namespace {
 
 constexpr long kAttrManufacturer = 10499;
+constexpr long kAttrArticleNo = 10501;
+constexpr long kAttrHingeSide = 10503;
 constexpr long kAttrGenlineOwnerGuid = -6012;
+// The product data's article search of base-and-attachment elements (data/README.md).
+constexpr char kQueryGaArticle[] = "-q-ga-artikel";
+
+// The other hinge side: left and right swap, with or without the leading "F"; other sides have none ("").
+std::string OtherHingeSide(const std::string& side) {
+  if (side == "L") return "R";
+  if (side == "R") return "L";
+  if (side == "FL") return "FR";
+  if (side == "FR") return "FL";
+  return "";
+}
+
+// Hinges the single front of a one-door unit, its only child with a hinge side of its own, on the other side than
+// the unit's; false when the unit's side has no other side or the unit has no single front.
+bool SwapSingleFront(CPO_QX* unit) {
+  const std::string other = OtherHingeSide(unit->GetStringGlobal(kAttrHingeSide, ""));
+  if (other.empty()) return false;
+  CPO_QX* front = nullptr;
+  for (CPO_QX* child : unit->Children()) {
+    if (!child->ExistsStringLocal(kAttrHingeSide)) continue;
+    if (front != nullptr) return false;
+    front = child;
+  }
+  if (front == nullptr) return false;
+  front->AddString(kAttrHingeSide, other, true);
+  return true;
+}
 
 // A planning object of the manufacturer logic, as opposed to the host's groups and generic children.
 bool IsOwnPlanningObject(CPO_QX* object) {
@@ -104,7 +135,13 @@ bool JtTools::GA_Artikelfindung(CPO_QX* object, long mode, const std::string& ro
                                 long long6) {
   qxcall::Record("GA_Artikelfindung", object, mode, role, hinge, alignMode, search1, search2, search3, search4, search5,
                  search6, search7, value1, value2, value3, long1, long2, flag, long3, long4, long5, long6);
-  return QxHostAnswers::Get().Bool("GA_Artikelfindung", object, false);
+  const QxHostAnswers& answers = QxHostAnswers::Get();
+  if (object == nullptr || answers.Declined("GA_Artikelfindung", object)) return false;
+  const std::string article = GetQxInfoCenter()->QueryTableGetInfoValue(
+      object, kQueryGaArticle, false, true, 0, Qx2String(object->GetTypeId()), role, hinge, search1, search2,
+      Qx2String(object->GetDimX()), Qx2String(object->GetDimY()), Qx2String(object->GetDimZ()));
+  if (!article.empty()) object->AddString(kAttrArticleNo, article, true);
+  return answers.Bool("GA_Artikelfindung", object, !article.empty());
 }
 
 bool JtTools::GA_SetDist4VerschiebungUmSeitendicke(CPO_QX* object) {
@@ -114,7 +151,9 @@ bool JtTools::GA_SetDist4VerschiebungUmSeitendicke(CPO_QX* object) {
 
 bool JtTools::FrontAnschlagWechselEinzelFront(CPO_QX* object, long mode) {
   qxcall::Record("FrontAnschlagWechselEinzelFront", object, mode);
-  return QxHostAnswers::Get().Bool("FrontAnschlagWechselEinzelFront", object, false);
+  const QxHostAnswers& answers = QxHostAnswers::Get();
+  if (object == nullptr || answers.Declined("FrontAnschlagWechselEinzelFront", object)) return false;
+  return answers.Bool("FrontAnschlagWechselEinzelFront", object, SwapSingleFront(object));
 }
 
 void JtTools::SplitPOsInActionGroups(CPO_QX* object, long gripCode) {

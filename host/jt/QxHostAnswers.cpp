@@ -7,6 +7,38 @@ QxHostAnswers& QxHostAnswers::Get() {
   return answers;
 }
 
+const QxAnswerForm* QxHostAnswers::AnswerFormOf(const std::string& call) {
+  using enum QxAnswerKind;
+  // Every recorded host procedure that answers, with the form of its answer.
+  static const std::map<std::string, QxAnswerForm> kForms = {
+      {"CalcMouseGear", {kNumbers, 2}},
+      {"FrontAnschlagWechselEinzelFront", {kFlag}},
+      {"GA_Artikelfindung", {kFlag}},
+      {"GA_SetAlignByDrop", {kFlag}},
+      {"GA_SetAlignByDrop_Blende", {kFlag}},
+      {"GA_SetDist4VerschiebungUmSeitendicke", {kFlag}},
+      {"GA_SetGrundAnbauMitNachbarFindung", {kFlag}},
+      {"GetFittingMasterInsertPointer", {kObject}},
+      {"GetFittingPointer", {kObject}},
+      {"GetMaterialNrFromColour", {kWhole}},
+      {"GetRoofValuesBasedOnRoofType", {kNumbers, 4}},
+      {"GetSonderanfertigungIstZustand", {kWhole}},
+      {"IsAnimationActive", {kFlag}},
+      {"MakeSonderanfertigungAufpreise", {kFlag}},
+      {"PlantypeTableValuesGet", {kFlag}},
+      {"PlazierungDurchGrundAnbau", {kFlag}},
+      {"RoofWithRoofIntersection_SeitlichHinten", {kFlag}},
+      {"SetAlignByDropAtWallStandardPO", {kFlag}},
+      {"SetAlignByDropHaengeelement", {kFlag}},
+      {"SetAlignByDropRegalplanung_basedOnWorldCoordinates", {kFlag}},
+      {"SetAlignByDropTetris", {kFlag}},
+      {"SetAlignByDropWithPositionFromAlignTable", {kFlag}},
+      {"SetAlignByDrop_Masterpo", {kFlag}},
+  };
+  auto it = kForms.find(call);
+  return it == kForms.end() ? nullptr : &it->second;
+}
+
 void QxHostAnswers::SetValues(const std::string& call, std::vector<QxValue> values) {
   general_[call] = std::move(values);
 }
@@ -33,6 +65,10 @@ const std::vector<QxValue>* QxHostAnswers::Find(const std::string& call, const C
   }
   auto all = general_.find(call);
   return all == general_.end() ? nullptr : &all->second;
+}
+
+bool QxHostAnswers::Declined(const std::string& call, const CPO_QX* object) const {
+  return Find(call, object) != nullptr && !Bool(call, object, true);
 }
 
 bool QxHostAnswers::Bool(const std::string& call, const CPO_QX* object, bool def) const {

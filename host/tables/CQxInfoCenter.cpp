@@ -43,6 +43,18 @@ double ToDouble(const std::string* cell, double def) {
   return cell != nullptr ? QxParseDoubleCell(*cell).value_or(def) : def;
 }
 
+// Writes a table value into an object's attribute, typed by its text: a whole number as a long, another number as a
+// double, anything else as a string.
+void WriteVariable(CPO_QX& object, long id, const std::string& value) {
+  if (const std::optional<long> whole = QxParseLongCell(value)) {
+    object.AddLong(id, *whole, true);
+  } else if (const std::optional<double> number = QxParseDoubleCell(value)) {
+    object.AddDouble(id, *number, true);
+  } else {
+    object.AddString(id, value, true);
+  }
+}
+
 std::optional<QxValue> ValueIn(const QxProductValueTable& table, const std::vector<std::string>& scopes, long id) {
   for (const std::string& scope : scopes) {
     if (const QxValue* v = Find(table.attributes, std::make_pair(scope, id))) return *v;
@@ -197,6 +209,14 @@ long CQxInfoCenter::ApTableGetInfoList(const std::string& /*manufacturer*/, cons
 
 void CQxInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_QX* object, long n1, long n2, long n3) const {
   qxcall::Record("ApTable_WriteInfoValuesToVariableIndex", object, n1, n2, n3);
+  const QxProgramData* program = Find(data_->programs, ProgramOf(object));
+  if (program == nullptr) return;
+  const std::string article = object->GetStringGlobal(kAttrArticleNo, "", 0);
+  if (article.empty()) return;
+  for (auto it = program->ap.lower_bound({article, ""}); it != program->ap.end() && it->first.first == article; ++it) {
+    const std::optional<long> id = QxParseLongCell(it->first.second);
+    if (id) WriteVariable(*object, *id, it->second);
+  }
 }
 
 const std::string* CQxInfoCenter::BgApCell(const CPO_QX* object, const std::string& key) const {

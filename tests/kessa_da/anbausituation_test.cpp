@@ -8,6 +8,7 @@
 #include "KessaUtil/KessaUtil.h"
 #include "QxTestScene.h"
 #include "kessa_keys.h"
+#include "qx/core/CQxMc.h"
 
 namespace {
 
@@ -40,6 +41,24 @@ TEST_F(RowSituation, ATallerRightNeighbourEndsTheRowOnTheRightButBothNeighboursA
   EXPECT_EQ(Feature(middle, FN_KESSA_ABSCHLUSS_ZWISCHENBAU_ELEMENT_S), "AE_R");
   EXPECT_EQ(Feature(middle, FN_QX_GA_GUID_NACHBAR_LINKS_S), "a");
   EXPECT_EQ(Feature(middle, FN_QX_GA_GUID_NACHBAR_RECHTS_S), "c");
+}
+
+TEST_F(RowSituation, EachSideSearchStartsOnAnEmptiedDistanceList) {
+  CPO_QX* left = Element("a", 0);
+  CPO_QX* middle = Element("b", 1000);
+  CSearchLODistanceList& list = scene.mc().GetSearchLODistanceList();
+  list.AddLO(left, 99.0);
+  GetKessaUtil()->SetAnbausituationInfos(middle, 0.0, 0.0);
+  // The right side's search, the last, found nothing: the left side's contact and the stale entry are gone.
+  EXPECT_EQ(list.GetLOCount(), 0);
+  Element("c", 2000);
+  GetKessaUtil()->SetAnbausituationInfos(middle, 0.0, 0.0);
+  ASSERT_EQ(list.GetLOCount(), 1);
+  EXPECT_EQ(list.GetLOAt(0)->GetGUID(), "c");
+  // The KVT family's searches see no cabinet-system elements and leave nothing either.
+  list.AddLO(left, 99.0);
+  GetKessaUtil()->SetAnbausituationInfosKVT(middle);
+  EXPECT_EQ(list.GetLOCount(), 0);
 }
 
 TEST(RowSituationCases, RowEndCodeByNeighboursAndTheirHeights) {

@@ -9,6 +9,7 @@
 #include "frame/steps/KessaAbstandZurWand.h"
 #include "frame/steps/KessaDachhoehe.h"
 #include "kessa_keys.h"
+#include "qx/geometry/QxRoomWalls.h"
 #include "qx/jt/QxHostAnswers.h"
 
 namespace {
@@ -55,7 +56,8 @@ TEST(RoofHeightCheck, ARoofAngleAboveTheFamilyLimitMarksTheObject) {
 }
 
 // A base-and-attachment unit 1000 x 600 x 2000 at the origin, a cabinet-system neighbour to its right and, where a
-// case asks for one, a wall volume beyond; the program's outer side is 19 mm, its middle side 16 mm.
+// case asks for them, a wall of the room beyond and a cabinet 30 mm to its right; the program's outer side is 19 mm,
+// its middle side 16 mm.
 struct WallCase {
   const char* name;
   KessaWandtestForm form = KessaWandtestForm::kSchrank;
@@ -67,7 +69,7 @@ struct WallCase {
   long neighbourCheckBits = 0;
   long customMake = 0;
   double wallGap = -1.0;  // from the unit's right face; negative: no wall
-  long wallType = CLASS_PLAIN_VOLUME;
+  bool cabinetRight = false;
   bool marked = false;
 };
 
@@ -85,12 +87,13 @@ TEST(WallDistanceCheck, TheUnitIsMarkedWhereItStandsOffItsNeighbourOrTheWall) {
       {.name = "own form 5_L", .gap = 20.0, .ownForm = "5_L"},
       {.name = "wall at half the middle side", .gap = -1.0, .wallGap = 8.0, .marked = true},
       {.name = "wall at the middle side", .gap = -1.0, .wallGap = 16.0},
+      {.name = "a cabinet close by is no wall", .gap = -1.0, .cabinetRight = true},
       {.name = "MURVEN: wall without a master to the right", .form = kMurven, .gap = -1.0, .wallGap = 8.0},
       {.name = "MURVEN: wall with a master to the right",
        .form = kMurven,
        .gap = -1.0,
        .wallGap = 8.0,
-       .wallType = TYPEID_SCHRANK,
+       .cabinetRight = true,
        .marked = true},
       {.name = "MURVEN: gap off without a wall", .form = kMurven, .gap = 60.0, .marked = true},
       {.name = "MURVEN: a clear line undoes the gap finding", .form = kMurven, .gap = 60.0, .wallGap = 8.0},
@@ -112,12 +115,10 @@ TEST(WallDistanceCheck, TheUnitIsMarkedWhereItStandsOffItsNeighbourOrTheWall) {
       right->AddLong(ATTR_LONG_10448, c.neighbourCheckBits, true);
       unit->F_SS(FN_QX_GA_GUID_NACHBAR_RECHTS_S, "n");
     }
-    if (c.wallGap >= 0.0) {
-      scene.PlaceNamed("wall", c.wallType, c.wallType == CLASS_PLAIN_VOLUME ? "_global" : "kessa", nullptr,
-                       {100, 3000, 2600}, {1000 + c.wallGap, -1000, 0});
-      // The touch filter an earlier rule of the pass left set.
-      scene.mc().TouchInfoSetFilter(c.wallType, 0L);
-    }
+    if (c.wallGap >= 0.0) QxSetRoomWalls(scene.mc(), {{{10, 3000, 2600}, {1000 + c.wallGap, -1000, 0}, {}}});
+    if (c.cabinetRight) scene.PlaceNamed("c", TYPEID_SCHRANK, "kessa", nullptr, {1000, 600, 2000}, {1030, 0, 0});
+    // The touch filter an earlier rule of the pass left set.
+    scene.mc().TouchInfoSetFilter(TOUCH_FILTER_10, 0L);
     QxHostAnswers::Get().Set("GetSonderanfertigungIstZustand", c.customMake);
 
     KessaPruefeAbstandZurWand(*unit, c.form);

@@ -73,18 +73,32 @@ TEST_F(KessaImportTest, EanTableOnlyForGermanFilesWithEightCellsInTheFirstRow) {
 }
 
 TEST_F(KessaImportTest, PriceFileRenamedByTheFirstMatchingBuyingGroup) {
+  const std::string notFound = "293 ConvertPriceFile: ERROR keine Anonymisierung gefunden fuer = ";
+  const std::string refused = "293 ConvertPriceFile: ERROR Anonymisierungscode abgelehnt fuer = ";
   struct Case {
     const char* what;
     std::string buyingGroups;
     const char* csvName;
-    const char* tableName;  // "" when no table may be written
+    const char* tableName;                // "" when no table may be written
+    std::vector<std::string> groupLines;  // the log lines on the buying groups, in order
   };
   const std::vector<Case> cases = {
-      {"first match wins", "QQ~09\nXYZ~07\nXYZ~08\n", "ABCD-artprival-XYZ.csv", "ABCD-artprival-p07-de.qxt"},
-      {"code not before the extension", "XYZ~07\n", "ABCD-artprival-XYZ-A.csv", ""},
-      {"unusable neutral code is passed over", "XYZ~..\nXYZ~a/b\nXYZ~\nXYZ~08\n", "ABCD-artprival-XYZ.csv",
-       "ABCD-artprival-p08-de.qxt"},
-      {"only unusable neutral codes", "XYZ~.\nXYZ~a\\b\n", "ABCD-artprival-XYZ.csv", ""},
+      {"first match wins", "QQ~09\nXYZ~07\nXYZ~08\n", "ABCD-artprival-XYZ.csv", "ABCD-artprival-p07-de.qxt", {}},
+      {"code not before the extension",
+       "XYZ~07\n",
+       "ABCD-artprival-XYZ-A.csv",
+       "",
+       {notFound + "ABCD-artprival-XYZ-A.csv"}},
+      {"unusable neutral code is refused and passed over",
+       "XYZ~..\nXYZ~a/b\nQQ~\x01\nXYZ~08\n",
+       "ABCD-artprival-XYZ.csv",
+       "ABCD-artprival-p08-de.qxt",
+       {refused + "ABCD-artprival-XYZ.csv: \"..\"", refused + "ABCD-artprival-XYZ.csv: \"a/b\""}},
+      {"only unusable neutral codes: refused, not reported as not found",
+       "XYZ~\nXYZ~a\\b\x02\n",
+       "ABCD-artprival-XYZ.csv",
+       "",
+       {refused + "ABCD-artprival-XYZ.csv: \"\"", refused + "ABCD-artprival-XYZ.csv: \"a\\b?\""}},
   };
   for (const Case& c : cases) {
     fs::remove_all(importDir);
@@ -92,13 +106,15 @@ TEST_F(KessaImportTest, PriceFileRenamedByTheFirstMatchingBuyingGroup) {
     SetMappingTables(c.buyingGroups, "NONE~EFGH\n");
     QxRecorder::Get().Reset();
     RunImport();
-    if (std::string(c.tableName).empty()) {
-      EXPECT_TRUE(Logged(std::string("293 ConvertPriceFile: ERROR keine Anonymisierung gefunden fuer = ") + c.csvName))
-          << c.what;
-      EXPECT_EQ(FilesBelow(exportDir), std::vector<std::string>{}) << c.what;
-    } else {
-      EXPECT_EQ(FilesBelow(exportDir), std::vector<std::string>{std::string("ABCD/tables/") + c.tableName}) << c.what;
+    std::vector<std::string> groupLines;
+    for (const std::string& line : ImportLog()) {
+      if (line.rfind("293 ", 0) == 0) groupLines.push_back(line);
     }
+    EXPECT_EQ(groupLines, c.groupLines) << c.what;
+    const std::vector<std::string> tables = std::string(c.tableName).empty()
+                                                ? std::vector<std::string>{}
+                                                : std::vector<std::string>{std::string("ABCD/tables/") + c.tableName};
+    EXPECT_EQ(FilesBelow(exportDir), tables) << c.what;
   }
 }
 

@@ -45,9 +45,14 @@ class KessaImportTest : public ::testing::Test {
   void AddCsv(const std::string& name, const std::string& bytes) { WriteFile(importDir / name, bytes); }
   // Runs "produktion_function_call_import_prices" with id 200 on the import folder (host variable 4001001).
   void RunImport();
+  // The same, run so that a file without read rights cannot be read: as root (who reads every file) in a child
+  // process that has become an unprivileged user. Its log is then only in the import log file (ImportLogFile).
+  void RunImportWithoutRootRights();
   // The lines of debug channel 333 recorded so far, each "<line> <caller>: <text>".
   std::vector<std::string> ImportLog() const;
   bool Logged(const std::string& entry) const;
+  // The lines of the import log file "333_QxtImport.txt" in the debug folder.
+  std::vector<std::string> ImportLogFile() const;
   // The files below a folder, as paths relative to it, sorted.
   static std::vector<std::string> FilesBelow(const std::filesystem::path& folder);
 

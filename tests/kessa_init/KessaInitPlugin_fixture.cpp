@@ -1,11 +1,15 @@
 #include "KessaInitPlugin.h"
 
 #include <dlfcn.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "qx/core/CVars.h"
 #include "qx/files/CQxEnviromentInfo.h"
@@ -107,6 +111,35 @@ void KessaImportTest::SetMappingTables(const std::string& buyingGroups, const st
 void KessaImportTest::RunImport() {
   GetVarGlobalTemp()->SetString(4001001, importDir.string());
   EXPECT_EQ(CallKessa("produktion_function_call_import_prices", 200), 0);
+}
+
+void KessaImportTest::RunImportWithoutRootRights() {
+  if (geteuid() != 0) {
+    RunImport();
+    return;
+  }
+  for (const fs::path& folder : {root, importDir, debugDir}) fs::permissions(folder, fs::perms::all);
+  GetVarGlobalTemp()->SetString(4001001, importDir.string());
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
+    const auto answer = CQxFunctionCallController::GetQxFunctionCallPointer()->CallNamed(
+        "kessa", "produktion_function_call_import_prices", 200, nullptr);
+    _exit(answer == std::optional<long>(0) ? 0 : 4);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the child could not become an unprivileged user; 4: the import failed";
+}
+
+std::vector<std::string> KessaImportTest::ImportLogFile() const {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile(debugDir / "333_QxtImport.txt"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 std::vector<std::string> KessaImportTest::ImportLog() const {

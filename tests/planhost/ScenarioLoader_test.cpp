@@ -64,6 +64,17 @@ TEST(ScenarioLoader, NamesFileAndFieldOfBadInput) {
        "s.json: settings.app.KESSA_SAP_EXPORT_PFAD: expected a text"},
       {R"({"room": {"height": "2600"}})", "s.json: room.height: expected a number"},
       {R"({"room": {"roof": {"slope": 30}}})", "s.json: room.roof.slope: unknown field"},
+      {R"({"room": {"walls": [{"pos": [0, 0, 0]}]}})", "s.json: room.walls[0].dim: missing field"},
+      {R"({"settings": {"answers": {"GA_SetAlignByDrops": false}}})",
+       "s.json: settings.answers.GA_SetAlignByDrops: \"GA_SetAlignByDrops\" is no host procedure that answers"},
+      {R"({"settings": {"answers": {"GA_SetAlignByDrop": 0}}})",
+       "s.json: settings.answers.GA_SetAlignByDrop: expected true or false"},
+      {R"({"settings": {"answers": {"GetSonderanfertigungIstZustand": 8.5}}})",
+       "s.json: settings.answers.GetSonderanfertigungIstZustand: expected a whole number"},
+      {R"({"settings": {"answers": {"CalcMouseGear": [1, 2, 3]}}})",
+       "s.json: settings.answers.CalcMouseGear: expected an array of 2 numbers"},
+      {R"({"settings": {"answers": {"GetFittingPointer": "f9"}}, "objects": [{"id": "f1", "type": 30012}]})",
+       "s.json: settings.answers.GetFittingPointer: unknown object id \"f9\""},
       {R"({"steps": [{}]})", "s.json: steps[0]: a step is an object with exactly one step kind"},
       {R"({"steps": [{"evaluate": {}, "delete": {"object": "a"}}]})",
        "s.json: steps[0]: a step is an object with exactly one step kind"},
@@ -91,8 +102,11 @@ TEST(ScenarioLoader, ReadsEveryPartOfAScenario) {
   const Scenario s = ScenarioLoader::Parse(R"({
     "data": "data/kessa",
     "settings": {"app": {"KEY": "v"}, "vars": {"50": 4, "51": 2.5, "4001001": "import"},
-                 "paths": {"debug": "out/debug"}, "now": "2026-12-14T10:00:00"},
-    "room": {"height": 2600, "roof": {"lowPointType": 4, "kneeHeight": 1200, "ridgeHeight": 2600, "depth": 1500}},
+                 "paths": {"debug": "out/debug"}, "now": "2026-12-14T10:00:00",
+                 "answers": {"GA_SetAlignByDrop": false, "GetRoofValuesBasedOnRoofType": [1200, 2600, 1500, 45],
+                             "GetFittingPointer": "w2"}},
+    "room": {"height": 2600, "roof": {"lowPointType": 4, "kneeHeight": 1200, "ridgeHeight": 2600, "depth": 1500},
+             "walls": [{"dim": [100, 4000, 2600], "pos": [3000, 0, 0]}]},
     "objects": [{"id": "w1", "type": 30012, "program": "KVT1", "dim": [1000, 600, 2200],
                  "long": {"-10020": 3}, "features": {"A": 1, "B": 1.5, "C": "x"}, "keys": [7, 8],
                  "tables": {"T": [["w2", 3]]}, "children": [{"id": "w2", "type": 30010}]}],
@@ -107,6 +121,14 @@ TEST(ScenarioLoader, ReadsEveryPartOfAScenario) {
   ASSERT_TRUE(s.room.roof.has_value());
   EXPECT_EQ(s.room.roof->type, 2);  // the roof model's default
   EXPECT_EQ(s.room.roof->lowPointType, 4);
+  ASSERT_EQ(s.room.walls.size(), 1u);
+  EXPECT_EQ(s.room.walls[0].pos, (QxPoint{3000, 0, 0}));
+  EXPECT_EQ(s.room.walls[0].rot, (QxPoint{0, 0, 0}));
+  ASSERT_EQ(s.settings.answers.size(), 3u);
+  EXPECT_EQ(s.settings.answers[0].call, "GA_SetAlignByDrop");
+  EXPECT_EQ(s.settings.answers[0].values, std::vector<QxValue>{0L});
+  EXPECT_EQ(s.settings.answers[1].values, std::vector<QxValue>{std::string("w2")});
+  EXPECT_EQ(s.settings.answers[2].values, (std::vector<QxValue>{1200.0, 2600.0, 1500.0, 45.0}));
 
   ASSERT_EQ(s.objects.size(), 1u);
   const ScenarioObject& w1 = s.objects[0];

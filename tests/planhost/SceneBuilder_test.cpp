@@ -11,15 +11,17 @@
 #include "ScenarioLoader.h"
 #include "qx/core/CVars.h"
 #include "qx/files/CQxEnviromentInfo.h"
+#include "qx/jt/CPO_JT.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
-// A factory that knows one type, as the plug-in's does.
+// A factory that knows one type, a master, as the plug-in's does.
 constexpr long kKnownPluginType = 4000141;
 
 int CreateKnownType(CPO_QX** out, long /*unused*/, long typeId) {
   if (typeId != kKnownPluginType) return 0;
-  *out = new CPO_QX();
+  *out = new CPO_MASTERPO();
   (*out)->SetTypeId(typeId);
   return 1;
 }
@@ -64,6 +66,8 @@ TEST(SceneBuilder, NamesFieldOfValuesTheHostRejects) {
        "s.json: room.roof.depth: value out of range"},
       {R"({"room": {"roof": {"type": 4, "kneeHeight": 1200, "ridgeHeight": 2600, "depth": 1500}}})", "",
        "s.json: room.roof.type: value out of range"},
+      {R"({"room": {"walls": [{"dim": [100, 10, 2600]}, {"dim": [100, 0, 2600]}]}})", "",
+       "s.json: room.walls[1].dim: every size must be above 0"},
   };
   for (const SceneError& c : cases) {
     QxTestScene scene;
@@ -127,6 +131,35 @@ TEST(SceneBuilder, PlacesObjectsWithTheirValuesUnderTheirIds) {
   ASSERT_NE(w2, nullptr);
   EXPECT_EQ(w2->GetParentLO()->GetGUID(), "g");
   EXPECT_EQ(w2->GetStringLocalTemp(2000, ""), "A.1");
+}
+
+TEST(SceneBuilder, AnswersWallsAndGivenTablesReachTheHost) {
+  QxTestScene scene;
+  scene.mc().RegisterLibrary("kessa", &CreateKnownType, &DeleteObject);
+  ASSERT_EQ(Build(scene, R"({
+    "settings": {"answers": {"GA_SetAlignByDrop": false, "GetSonderanfertigungIstZustand": 8}},
+    "room": {"walls": [{"dim": [100, 4000, 2600], "pos": [1010, -1000, 0]}]},
+    "objects": [
+      {"id": "a", "type": 4000141, "dim": [1000, 600, 2000], "tables": {"Nachbarn_Links": [["given"]]}},
+      {"id": "b", "type": 4000141, "dim": [1000, 600, 2000], "pos": [-1000, 0, 0]}
+    ]})"),
+            "");
+  CPO_QX* a = scene.mc().SearchLObyGuid("a");
+  EXPECT_TRUE(QxHostAnswers::Get().Declined("GA_SetAlignByDrop", a));
+  EXPECT_EQ(QxHostAnswers::Get().Long("GetSonderanfertigungIstZustand", a, 0), 8);
+  double o1 = 0, o2 = 0, o3 = 0, o4 = 0;
+  long ol = 0;
+  EXPECT_NEAR(scene.mc().TouchInfoGetNearestQuadDist(a, a->GetP3(), a->GetP7(), a->GetP2(), 50.0, 3, o1, o2, o3, o4, ol,
+                                                     true, nullptr, ""),
+              10.0, 1e-9);
+  // The host keeps the given table through a pass; its own tables it fills.
+  scene.mc().EvaluatePass();
+  const CQxStringTable* left = a->GetTableContainer().GetTablePointer("Nachbarn_Links");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->Rows(), (std::vector<std::vector<std::string>>{{"given"}}));
+  const CQxStringTable* right = scene.mc().SearchLObyGuid("b")->GetTableContainer().GetTablePointer("Nachbarn_Rechts");
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->GetString(0, 0, ""), "a");
 }
 
 }  // namespace

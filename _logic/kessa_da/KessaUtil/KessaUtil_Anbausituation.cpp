@@ -31,11 +31,12 @@ struct SideContact {
   CPO_QX* neighbour = nullptr;
 };
 
-// The touch search on one side: the moved face, else the face itself (a neighbour standing flush against it). The
-// first contact's GUID goes into the side's feature; with no contact the feature is emptied. A contact the host
-// gives no object for leaves the feature as it was.
+// The touch search on one side, on an emptied distance list: the moved face, else the face itself (a neighbour
+// standing flush against it). The first contact's GUID goes into the side's feature; with no contact the feature is
+// emptied. A contact the host gives no object for leaves the feature as it was.
 SideContact SearchSide(CQxMc& mc, CPO_QX* object, std::initializer_list<long> filter, const Face& moved,
                        const Face& face, const char* guidFeature) {
+  mc.GetSearchLODistanceList().Reset();
   mc.TouchInfoSetFilter(filter);
   SideContact side;
   side.count = mc.TouchInfoGetRectangleInfo(object, moved.a, moved.b, moved.c, 7, nullptr, "");

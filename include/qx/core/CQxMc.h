@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "qx/core/CPO_QX.h"
+#include "qx/core/CSearchLOList.h"
 #include "qx/core/QxValue.h"
 
 // The plug-in entry points the host resolves from a library.
@@ -85,6 +86,12 @@ class CQxMc {
   // Counts errors reported through the diagnostics, so an evaluation knows whether one happened during it.
   void NoteErrorReported() { ++errorsReported_; }
 
+  // ---- Distance list ------------------------------------------------------------------------------------------
+  // The objects the rectangle and ray queries found, each with its distance (a contact's gap to the face, a hit's
+  // distance along the ray), in the order found. Callers empty it before the queries whose finds they want; the
+  // host empties it at the start of each pass, and an object leaving the scene leaves the list.
+  CSearchLODistanceList& GetSearchLODistanceList() { return distanceList_; }
+
   // ---- Pick and drop (the state the host set for the drop or grip being handled) ------------------------
   CPO_QX* PickCurrentHitPO() const;
   QxPoint PickGetPickPointLocal() const;
@@ -135,6 +142,7 @@ class CQxMc {
   std::unordered_map<unsigned long, std::vector<OwnedChild>> owned_;
   long errorsReported_ = 0;
   bool recalcRequested_ = false;
+  CSearchLODistanceList distanceList_;
 
   const IQxProductValues* productValues_ = nullptr;
   QxClock clock_;
@@ -161,7 +169,8 @@ class CQxMc {
   // The first filtered object the ray meets within the distance (in: search distance, out: hit distance).
   CPO_QX* TouchInfoGetIntersectionLineWithPoly(CPO_QX* object, const QxPoint& start, const QxPoint& direction,
                                                QxPoint& hit, double& distance, long mode, const std::string& text);
-  // Gap to the nearest filtered face facing the rectangle within the search distance; QX_NO_NEAREST_QUAD if none.
+  // The wall distance: the gap to the nearest face of the room's walls facing the rectangle within the search
+  // distance, whatever the touch filter; furniture never counts. QX_NO_NEAREST_QUAD when there is none.
   double TouchInfoGetNearestQuadDist(CPO_QX* object, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3,
                                      double searchDistance, long mode, double& out1, double& out2, double& out3,
                                      double& out4, long& outLong, bool flag, void* reserved, const std::string& text);

@@ -22,11 +22,14 @@ class CSearchLOList {
   std::vector<CPO_QX*> items_;
 };
 
-// A list of objects with distances, nearest first after sorting.
+// A list of objects with distances, in the order added; nearest first after sorting (equal distances keep their
+// order).
 class CSearchLODistanceList {
  public:
   void Reset() { items_.clear(); }
   void AddLO(CPO_QX* object, double distance) { items_.push_back({object, distance}); }
+  // Takes every entry of the object out of the list.
+  void RemoveLO(const CPO_QX* object);
   void SortByNearest();
   long GetLOCount() const { return static_cast<long>(items_.size()); }
   CPO_QX* GetLOAt(long index) const;

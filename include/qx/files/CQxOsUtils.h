@@ -21,9 +21,12 @@ class CQxOsUtils {
   static bool DirExists(const std::string& path, bool create);
   // Whether the path is a regular file (a link to one counts). The flag is accepted for the callers and unused.
   static bool FileExists2(const std::string& path, bool flag);
-  // Replaces out with the regular files directly in dir (no subfolders) whose names match the pattern, sorted by
-  // name; each entry is dir exactly as given, "/" and the file name. Answers the number of entries. The flag is
-  // accepted for the callers and unused: the listing is never recursive.
+  // Whether the path itself is a regular file: a symbolic link is not one, whatever it points to.
+  static bool IsRegularFile(const std::string& path);
+  // Replaces out with the entries directly in dir whose names match the pattern, of every kind (files, folders,
+  // links: a caller that wants files checks each), sorted by name; each entry is dir exactly as given, "/" and the
+  // name. Answers the number of entries. The flag is accepted for the callers and unused: the listing is never
+  // recursive.
   static long FindFilesInDir(const std::string& dir, const std::string& pattern, CQxVectorString& out, bool flag);
   // Deletes a directory: with withContent everything in it, otherwise only when empty. A path that is a symbolic
   // link, or not a directory, is refused; links inside are removed as links, never followed. True when deleted.

@@ -1,13 +1,9 @@
 #pragma once
 // CWyStringDataTable: a host string table read from and written to text files, cells addressed column first.
 //
-// The byte form, the same as the product data's table files (data/README.md), for reading and writing alike: a row
-// ends at the row end ("\n"; a "\r" just before it is dropped); a final row end starts no further row, text after
-// the last row end is a last row; a blank line holds no row but counts for line numbers. A row splits into cells at
-// every separator (";" for CSV files, "~" for host table files); nothing is quoted or escaped and every other byte
-// is kept unchanged. When the separator is not "~", a row with a "~" in it is left out (a "~" would move cells when
-// the table is written as a host table file); its line number is kept in LeftOutLines. WriteFile2004 joins the
-// cells of each row with "~" and ends every row with "\n".
+// The byte form, the same as the product data's table files (data/README.md), for reading and writing alike, is
+// that of QxTableRows; the line numbers of rows left out of a CSV read (a "~" in them) are kept in LeftOutLines.
+// WriteFile2004 joins the cells of each row with "~" and ends every row with "\n".
 
 #include <string>
 #include <vector>
@@ -16,13 +12,15 @@
 
 class CWyStringDataTable : public CQxStringTable {
  public:
-  // Replaces the table with the file's rows; false (and no rows) when the file cannot be read.
+  // Replaces the table with the file's rows; false (and no rows) when the path is not a regular file (a link to one
+  // counts) or cannot be read.
   bool ReadFile(const std::string& path, const std::string& separator, const std::string& rowEnd);
   // The reader for CSV files; the same byte form as ReadFile.
   bool ReadAsciiFile(const std::string& path, const std::string& separator, const std::string& rowEnd) {
     return ReadFile(path, separator, rowEnd);
   }
-  // Writes the table as a host table file, replacing the file; false when it cannot be written completely.
+  // Writes the table as a host table file, replacing the file; false (and no file left) when it cannot be written
+  // completely.
   bool WriteFile2004(const std::string& path) const;
 
   long size() const { return GetRowCount(); }

@@ -80,6 +80,8 @@ struct QxFaceContact {
   double boxBackY = 0.0;
   // The shared area, in the querying object's local coordinates, on the face.
   std::vector<QxPoint> outline;
+  // How far the box stays off the face's plane: 0 when it reaches through the plane.
+  double planeGap = 0.0;
 };
 
 // The box touches the face when it comes within the tolerance of the face's plane and the part of it within that
@@ -90,6 +92,20 @@ std::optional<QxFaceContact> QxTouchFace(const QxFaceFrame& face, const QxBox& b
 // box's surface and running into it enters at 0; one starting inside it too; one leaving it misses.
 std::optional<double> QxRayEntry(const QxBox& box, const QxPoint& origin, const QxPoint& unitDirection,
                                  double maxDistance);
+
+// The side of a box that faces a face rectangle back (parallel, opposite normal) and overlaps the rectangle as
+// QxTouchFace requires, with its offset along the face's outward normal (negative: behind the face, inside the
+// querying object) and its extent described as a face contact (along the face and along the querying object's width,
+// the box's back face; the outline is left empty).
+struct QxFacingSide {
+  double offset = 0.0;
+  QxFaceContact contact;
+};
+
+// The box's side facing the face within [nearest, farthest] along the outward normal; a side behind the face
+// (negative offset) counts only when the box reaches out past the face's plane.
+std::optional<QxFacingSide> QxFacingSideWithin(const QxFaceFrame& face, const QxBox& box, double tolerance,
+                                               double nearest, double farthest);
 
 // The gap from the face, along its outward normal, to the nearest face of the box that faces it back (parallel,
 // opposite normal), lies in front within the search distance (from minus the tolerance) and overlaps the rectangle

@@ -1,8 +1,8 @@
 #pragma once
 // QxGeometryState: what CQxMc's touch, ray and roof queries keep between calls, one per scene controller, made on
 // first use (QxGeometryOf). It holds the touch filter, the contacts of the last rectangle query, the spatial index
-// over the scene, the room roof with the answers fixed for single objects and the last roof test's answer, and
-// the tables a scenario gave its objects.
+// over the scene, the room roof with the answers fixed for single objects and the last roof test's answer, the
+// room's walls, and the tables a scenario gave its objects.
 //
 // How the touch queries see the scene:
 // - Targets: an object passing the filter is a target with its box; each of an object's contact polygons whose
@@ -15,8 +15,12 @@
 //   within the search distance wins (a search distance of 0 or less searches without limit); equal distances go to
 //   the object first in scene order. The hit point is written in the querying object's local coordinates; a miss
 //   leaves hit point and distance as they were.
-// - Nearest face: the smallest gap from the rectangle, outwards from the querying object, to a target face that
-//   faces it back within the search distance (QxFacingGap); none gives QX_NO_NEAREST_QUAD, larger than any gap.
+// - Facing neighbours: the targets whose side faces the rectangle back within a reach on either side of it
+//   (QxFacingSideWithin), nearest first by the space between the sides (an overlap counts as a negative space),
+//   equal spaces in scene order.
+// - Nearest wall: the smallest gap from the rectangle, outwards from the querying object, to a face of the room's
+//   walls (QxRoomWalls) that faces it back within the search distance (QxFacingGap); no object is ever a wall. None
+//   gives QX_NO_NEAREST_QUAD, larger than any gap.
 // The mode, kind, text and reserved arguments of CQxMc's queries are the host's and change nothing here; the
 // nearest-face query leaves its further outputs as the caller set them.
 
@@ -40,6 +44,9 @@ struct QxTouchContact {
   QxFaceContact contact;
   // The querying object's back face minus the touching object's, along the querying object's depth.
   double depthOffset = 0.0;
+  // How far the contact lies from the face: the touching box's gap to the face's plane (0 when it reaches through
+  // it), for a facing neighbour the space between the sides (negative for an overlap).
+  double distance = 0.0;
 };
 
 struct QxRayHit {
@@ -63,8 +70,10 @@ class QxGeometryState {
                                                 const QxTouchFilter& touchFilter);
   std::optional<QxRayHit> FirstRayHit(CPO_QX* object, const QxPoint& start, const QxPoint& direction,
                                       double searchDistance, const QxTouchFilter& touchFilter);
-  std::optional<double> NearestFacingGap(CPO_QX* object, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3,
-                                         double searchDistance, const QxTouchFilter& touchFilter);
+  std::vector<QxTouchContact> FacingNeighbours(CPO_QX* object, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3,
+                                               double reach, const QxTouchFilter& touchFilter);
+  std::optional<double> NearestWallGap(CPO_QX* object, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3,
+                                       double searchDistance) const;
 
   // The fixed roof answer for an object, when a test gave one.
   const QxFixedRoofAnswer* FixedRoofFor(const CPO_QX* object) const;
@@ -79,6 +88,7 @@ class QxGeometryState {
   QxTouchFilter filter;                  // the filter CQxMc::TouchInfoSetFilter sets
   std::vector<QxTouchContact> contacts;  // of the last CQxMc::TouchInfoGetRectangleInfo
   std::optional<QxRoomRoof> roof;
+  std::vector<QxBox> walls;  // the room's walls (QxSetRoomWalls)
   std::vector<QxFixedRoof> fixedRoof;
   QxRoofMeeting lastRoofMeeting;
 
@@ -91,6 +101,7 @@ class QxGeometryState {
   bool Excluded(const CPO_QX* querying, const CPO_QX* candidate) const;
   std::vector<QxBox> Targets(const CPO_QX& candidate, const QxTouchFilter& touchFilter) const;
   bool SceneOrderLess(const CPO_QX* a, const CPO_QX* b);
+  void SortBySceneOrder(std::vector<QxTouchContact>& contacts);
   std::vector<std::size_t> ScenePath(const CPO_QX* object);
 
   std::unordered_map<const CPO_QX*, std::size_t> childIndexHint_;

@@ -1,9 +1,9 @@
 #pragma once
-// The host's neighbour tables: which masters touch an object's faces, written into the object's tables. The
-// contacts are those of the rectangle query with the touch filter class 10 (QxGeometryState), one row per
-// neighbour in scene order, written by QxWriteContactRows: GUID in column 0, the depth offset in column 2, the
-// contact's start and end along the object's width in columns 4 and 5. The controller's own touch filter and its
-// last contacts are left as they were. A table the scenario gave the object (QxMarkScenarioTable) is kept as given.
+// The host's neighbour tables: which masters touch or face an object's faces, written into the object's tables.
+// The neighbours are those of the touch filter class 10 (QxGeometryState), one row per neighbour, written by
+// QxWriteContactRows: GUID in column 0, the depth offset in column 2, the contact's start and end along the object's
+// width in columns 4 and 5. The controller's own touch filter, last contacts and distance list are left as they
+// were. A table the scenario gave the object (QxMarkScenarioTable) is kept as given.
 
 #include <string>
 
@@ -14,8 +14,9 @@ class CPO_QX;
 // "Nachbarn_Hinten" from the masters touching its left, right, top, bottom and back faces; each table exists
 // afterwards, empty when nothing touches.
 void QxFillNeighbourTables(CQxMc& mc);
-// On one object, "Nachbarn_Vol_Links" and "Nachbarn_Vol_Rechts" from its left and right faces, in the scene of the
-// host's scene controller (GetQxMc).
+// On one object, "Nachbarn_Vol_Links" and "Nachbarn_Vol_Rechts" from the masters whose side facing its left and
+// right face lies within 50 mm of that face, touching or overlapping included, and overlaps the face in depth and
+// height; nearest first (QxGeometryState::FacingNeighbours), in the scene of the host's scene controller (GetQxMc).
 void QxWriteVolumeNeighbourTables(CPO_QX* object);
 // Marks a table the scenario gave the object; call once the object has its final GUID.
 void QxMarkScenarioTable(CQxMc& mc, const CPO_QX* object, const std::string& name);

@@ -1,14 +1,27 @@
 #pragma once
 // CJtAlignAndDrop: the host's drop placements (one process-wide instance, GetAlignAndDrop). The object hit by the
-// drop and the pick point come from QxPickState, the drop side from host variable 50 (4 left, 8 right).
+// drop and the pick point come from QxPickState, the drop side from host variable 50 (4 left, 8 right; any other
+// value is no side drop).
 //
-// The default drop (SetAlignByDrop_Masterpo) really places the object: dropped on the left or right of a hit
-// object it stands beside it, flush with the hit's front and floor, turned like the hit; otherwise it takes the
-// placement of the drop matrix (world coordinates). It returns true. The base-and-attachment drop places the object
-// the same way beside a hit base-and-attachment master and answers whether it did. Every placement records its
-// call with its arguments; the answer set in QxHostAnswers under its name overrides its result (false: nothing is
-// moved). The other placements (align table, hanging element, wall, stacking, shelf planning, fascia,
-// base-and-attachment attachment) only record the call and answer false unless an answer is set.
+// Each placement records its call with its arguments and places the piece by one rule; it answers true only when
+// it placed the piece and otherwise leaves the piece where it was:
+// - default drop (SetAlignByDrop_Masterpo): beside the hit on a side drop (its right face on the hit's left face
+//   or its left face on the hit's right face, flush with the hit's front and floor, turned like the hit), else at
+//   the drop matrix's placement (world); always true.
+// - base-and-attachment drop (GA_SetAlignByDrop), fascia drop (GA_SetAlignByDrop_Blende) and the attachment to a
+//   given hit (PlazierungDurchGrundAnbau): beside a hit master planning object (any class derived from
+//   CPO_MASTERPO) on a side drop, as the default drop; false without a hit, beside a hit that is no master or on
+//   any other side. Side thicknesses, align group, fascia value and side code are recorded only.
+// - wall drop (SetAlignByDropAtWallStandardPO): from the drop matrix's placement the piece turns its back to the
+//   nearest upright face of the room's walls (QxRoomWalls) within 1000 mm of its back and stands on the floor with
+//   its back on that face, its middle where it was dropped along the wall; false without such a wall.
+// - hanging element (SetAlignByDropHaengeelement): as the wall drop, but at the drop matrix's height.
+// - stacking (SetAlignByDropTetris): on a hit master, resting on its top at the last value (the height above the
+//   piece's bottom at which it rests), flush with its front and turned like it, left faces flush, or right faces
+//   flush (at the width passed) with side code 1; false without a hit master. The other values are recorded only.
+// - align table and shelf planning: no rule of their own; false.
+// An answer set in QxHostAnswers under a placement's name overrides it: false declines (nothing moves); true makes
+// a placement whose rule cannot place the piece take the drop matrix's placement instead (where the call has one).
 
 #include <string>
 
@@ -19,12 +32,12 @@ class CJtAlignAndDrop {
   static constexpr long kVarDropSide = 50;
   static constexpr long kDropLeft = 4;
   static constexpr long kDropRight = 8;
+  // The stacking side code that puts the piece's right side flush with the hit's.
+  static constexpr long kStackRight = 1;
 
   // The object hit by the current drop; null when there is none.
   static CPO_QX* SetAlignByDrop_GetCurrentHitPo(CPO_QX* object);
-  // The default drop of a master.
   static bool SetAlignByDrop_Masterpo(CPO_QX* object, long mode, double matrix[4][4]);
-  // The base-and-attachment drop beside a hit base-and-attachment master.
   static bool GA_SetAlignByDrop(CPO_QX* object, long mode, double matrix[4][4], double outerSide, double middleSide,
                                 const std::string& alignGroup);
   static bool GA_SetAlignByDrop_Blende(CPO_QX* object, long mode, double matrix[4][4], double value, long side);

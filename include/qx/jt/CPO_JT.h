@@ -1,7 +1,8 @@
 #pragma once
 // The manufacturer-logic bases: CPO_JT for components, CPO_MASTERPO for master objects (with the print polyline)
 // and CPO_GA_MASTERPO for base-and-attachment masters (with side thicknesses and neighbour links). Their default
-// evaluations are the host's own; the plug-ins' bases call them directly.
+// evaluations are the host's own; the plug-ins' bases call them directly. A master's default drop declines (the host
+// then puts the object where it was dropped); a base-and-attachment master's is the base-and-attachment drop.
 
 #include <string>
 #include <utility>
@@ -33,6 +34,9 @@ class CPO_MASTERPO : public CPO_QX {
 class CPO_GA_MASTERPO : public CPO_MASTERPO {
  public:
   void Run() override;
+  // The host's default drop of a base-and-attachment master: the base-and-attachment drop
+  // (CJtAlignAndDrop::GA_SetAlignByDrop) with its side thicknesses and its align group (string 10901).
+  bool SetAlignByDrop(long mode, double matrix[4][4]) override;
   void CollectMembers(std::vector<std::pair<std::string, double>>& out) const override;
 
   double GetAussenseitenStaerke() const { return outerSide_; }

@@ -1,9 +1,10 @@
 #pragma once
 // JtTools: the host's manufacturer-logic utilities (one process-wide instance, fetched with GetJtTools before each
 // use). The tree searches, the manufacturer lookup, the number parse, the additional article texts and the search
-// for generated-line sections an object owns are real; the finish services answer from the product data. The
-// procedures whose inner working is the host's (base-and-attachment placement and article search, custom makes,
-// action groups, fittings, plan-type values) record their call with its arguments (QxRecorder) and give the answer
+// for generated-line sections an object owns are real; the finish services and the base-and-attachment article
+// search answer from the product data, and the hinge change of a single front acts on the front. The procedures
+// whose inner working is the host's (base-and-attachment placement, custom makes, action groups, fittings,
+// plan-type values) record their call with its arguments (QxRecorder) and give the answer
 // set in QxHostAnswers under their name, else the default each declaration names; a hook set there runs inside the
 // call with the object.
 
@@ -53,7 +54,10 @@ class JtTools {
   // Answer default false.
   static bool GA_SetGrundAnbauMitNachbarFindung(CPO_QX* object, const std::string& alignGroup, double middleSide,
                                                 double minHeight, long typeId, double distance, bool flag);
-  // The host's base-and-attachment article search; answer default false.
+  // The host's base-and-attachment article search: the article of the program's query "-q-ga-artikel" for the
+  // element's type id, role, hinge side, first two search values and size (data/README.md) becomes its article
+  // number (string 10501); no row, nothing written. Answers whether it found one; a set answer of false declines
+  // (nothing written), any other set answer is returned instead.
   static bool GA_Artikelfindung(CPO_QX* object, long mode, const std::string& role, const std::string& hinge,
                                 long alignMode, const std::string& search1, const std::string& search2,
                                 const std::string& search3, const std::string& search4, const std::string& search5,
@@ -62,7 +66,9 @@ class JtTools {
                                 long long6);
   // Answer default false.
   static bool GA_SetDist4VerschiebungUmSeitendicke(CPO_QX* object);
-  // The host's hinge change of a single front; answer default false.
+  // The host's hinge change of a one-door unit: its single front (its only child with a hinge side, string 10503,
+  // of its own) is hinged on the other side than the unit ("L" and "R", "FL" and "FR"); so the change repeated on
+  // every pass gives the same result. Answers whether it changed the front; a set answer of false declines.
   static bool FrontAnschlagWechselEinzelFront(CPO_QX* object, long mode);
   static void SplitPOsInActionGroups(CPO_QX* object, long gripCode);
   static void RunActionGroups(CPO_QX* object, long gripCode, double delta, double value1, double value2);

@@ -16,11 +16,22 @@
 #include "qx/core/CPO_QX.h"
 #include "qx/core/QxValue.h"
 
+// The kind of answer a procedure gives: a flag, a whole number, a fixed count of numbers, or an object (by GUID).
+enum class QxAnswerKind { kFlag, kWhole, kNumbers, kObject };
+
+struct QxAnswerForm {
+  QxAnswerKind kind = QxAnswerKind::kFlag;
+  std::size_t count = 1;  // the number of values of kNumbers
+};
+
 class QxHostAnswers {
  public:
   using Hook = std::function<void(CPO_QX*)>;
 
   static QxHostAnswers& Get();
+  // The form of the answer of a recorded procedure that answers; null for any other name. Lets answers given from
+  // outside (a scenario) be checked before they are set.
+  static const QxAnswerForm* AnswerFormOf(const std::string& call);
 
   // The answer for every object.
   template <typename T>
@@ -39,6 +50,8 @@ class QxHostAnswers {
 
   // The answer for the object (its own, else the general one); null when none is set.
   const std::vector<QxValue>* Find(const std::string& call, const CPO_QX* object) const;
+  // Whether a false answer is set for the object: the procedure then declines and changes nothing.
+  bool Declined(const std::string& call, const CPO_QX* object) const;
   bool Bool(const std::string& call, const CPO_QX* object, bool def) const;
   long Long(const std::string& call, const CPO_QX* object, long def) const;
   double Double(const std::string& call, const CPO_QX* object, double def, std::size_t index = 0) const;

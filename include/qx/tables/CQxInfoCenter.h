@@ -97,7 +97,9 @@ class CQxInfoCenter {
   long ApTableGetInfoList(const std::string& manufacturer, const std::string& program, const std::string& article,
                           const std::string& variant, const QxTableKey& item, CQxVectorDouble& list, long n = 0,
                           const CPO_QX* object = nullptr) const;
-  // The host copies the article's values into its variable index; here the call is recorded with its arguments.
+  // Copies the AP items of the object's article (string 10501, read globally) whose item is an attribute id into the
+  // object's attributes, typed by the value: a whole number as a long, another number as a double, else a string.
+  // The call is recorded with its arguments; the numbers are the host's and change nothing.
   void ApTable_WriteInfoValuesToVariableIndex(CPO_QX* object, long n1, long n2, long n3) const;
 
   // ---- Assembly (BgAP) data of the object's program: by article number, else by type id -----------------------

@@ -28,16 +28,24 @@ TEST(CQxOsUtils, BothSeparatorsWork) {
   EXPECT_FALSE(CQxOsUtils::FileExists2(tmp.path().string() + "\\one", false));
 }
 
-TEST(CQxOsUtils, ListingIsFlatSortedAndIgnoresCase) {
+TEST(CQxOsUtils, ListingIsFlatSortedIgnoresCaseAndShowsEveryKind) {
   QxTempFolder tmp;
   for (const char* name : {"b.csv", "A.CSV", "c.Csv", "notes.txt", "d.csv.bak"}) WriteBytes(tmp / name, "x");
   WriteBytes(tmp / "sub" / "e.csv", "x");
   fs::create_directory(tmp / "dir.csv");
+  fs::create_symlink(tmp / "b.csv", tmp / "link.csv");
   CQxVectorString found;
   found.Add("left over");
-  EXPECT_EQ(CQxOsUtils::FindFilesInDir(tmp.path().string(), "*.csv", found, true), 3);
+  EXPECT_EQ(CQxOsUtils::FindFilesInDir(tmp.path().string(), "*.csv", found, true), 5);
   const std::string dir = tmp.path().string();
-  EXPECT_EQ(found.items(), (std::vector<std::string>{dir + "/A.CSV", dir + "/b.csv", dir + "/c.Csv"}));
+  EXPECT_EQ(found.items(), (std::vector<std::string>{dir + "/A.CSV", dir + "/b.csv", dir + "/c.Csv", dir + "/dir.csv",
+                                                     dir + "/link.csv"}));
+  // Only the file itself is a regular file; a link to one and a folder are not.
+  EXPECT_TRUE(CQxOsUtils::IsRegularFile(dir + "\\b.csv"));
+  EXPECT_FALSE(CQxOsUtils::IsRegularFile(dir + "/link.csv"));
+  EXPECT_TRUE(CQxOsUtils::FileExists2(dir + "/link.csv", false));
+  EXPECT_FALSE(CQxOsUtils::IsRegularFile(dir + "/dir.csv"));
+  EXPECT_FALSE(CQxOsUtils::IsRegularFile(dir + "/missing.csv"));
   EXPECT_EQ(CQxOsUtils::FindFilesInDir(dir + "/missing", "*.csv", found, true), 0);
   EXPECT_TRUE(found.empty());
 }

@@ -1,11 +1,10 @@
-// The byte form of host string tables read from CSV and table files and written back, and the CSV converter.
+// The byte form of host string tables read from CSV and table files and written back.
 
 #include "qx/files/CWyStringDataTable.h"
 
 #include <gtest/gtest.h>
 
 #include "QxTempFolder.h"
-#include "qx/files/CQXTableCheck.h"
 
 namespace {
 
@@ -63,19 +62,6 @@ TEST(CWyStringDataTable, WritesTildeCellsAndAFinalRowEnd) {
   CWyStringDataTable back;
   EXPECT_TRUE(back.ReadFile((tmp / "out.qxt").string(), "~", "\n"));
   EXPECT_EQ(back.Rows(), table.Rows());
-}
-
-TEST(CQXTableCheck, ConvertsACsvIntoATableFileBesideIt) {
-  QxTempFolder tmp;
-  WriteBytes(tmp / "ABCD-arttxt-DE.csv",
-             "\xEF\xBB\xBF"
-             "A1;Text;\nA2;x~y\nA3;Text\n");
-  EXPECT_TRUE(
-      GetQXTableCheck()->ConvertAndCheckTable((tmp / "ABCD-arttxt-DE.csv").string(), false, "", -1, true, 0, ";", ""));
-  EXPECT_EQ(ReadBytes(tmp / "ABCD-arttxt-DE.qxt"), "&#65279;A1~Text~\nA3~Text\n");
-  EXPECT_FALSE(
-      GetQXTableCheck()->ConvertAndCheckTable((tmp / "missing.csv").string(), false, "", -1, true, 0, ";", ""));
-  EXPECT_FALSE(std::filesystem::exists(tmp / "missing.qxt"));
 }
 
 }  // namespace

@@ -91,4 +91,33 @@ TEST_F(NeighbourTables, VolumeTablesComeFromTheSideFaces) {
   QxWriteVolumeNeighbourTables(nullptr);
 }
 
+// A unit 600 wide at x 1000; on its left two units stacked 20 mm and 5 mm off its side; on its right one overlapping
+// it by 10 mm, one 60 mm off, one 30 mm off but behind it and a plain volume 30 mm off.
+TEST(VolumeNeighbourTables, MastersWhoseSideFacesWithin50MmNearestFirst) {
+  GeometryScene scene;
+  CPO_QX* unit = scene.Cabinet("U", 1000);
+  scene.Cabinet("base", 380, 0, GeometryScene::kCabinet, {600, 600, 1000});
+  scene.Cabinet("top", 395, 0, GeometryScene::kCabinet, {600, 580, 1000}, 0, 1000);
+  scene.Cabinet("overlap", 1590, 0, GeometryScene::kCabinet, {600, 600, 2200});
+  scene.Cabinet("far", 1660, 0, GeometryScene::kCabinet, {600, 600, 2200}, 0, 2200);
+  scene.Cabinet("behind", 1630, 600);
+  scene.PlaceNamed("V", 30016, "_global", nullptr, {600, 600, 2200}, {1630, 0, 0});
+
+  QxWriteVolumeNeighbourTables(unit);
+  EXPECT_EQ(Guids(unit, "Nachbarn_Vol_Links"), (Names{"top", "base"}));
+  EXPECT_EQ(Guids(unit, "Nachbarn_Vol_Rechts"), Names{"overlap"});
+  // The same layout as the touch tables: the depth offset in column 2.
+  const CQxStringTable* left = unit->GetTableContainer().GetTablePointer("Nachbarn_Vol_Links");
+  EXPECT_EQ(left->GetString(2, 0, "?"), "20");
+  EXPECT_EQ(left->GetString(2, 1, "?"), "0");
+
+  scene.mc().SearchLObyGuid("overlap")->SetPosX(1651);
+  scene.mc().SearchLObyGuid("far")->SetPosZ(0);
+  QxWriteVolumeNeighbourTables(unit);
+  EXPECT_EQ(Guids(unit, "Nachbarn_Vol_Rechts"), Names{});
+  scene.mc().SearchLObyGuid("overlap")->SetPosX(1650);
+  QxWriteVolumeNeighbourTables(unit);
+  EXPECT_EQ(Guids(unit, "Nachbarn_Vol_Rechts"), Names{"overlap"});
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "GeometryScene.h"
 #include "qx/core/CGraphicObject.h"
 #include "qx/core/QxTables.h"
+#include "qx/geometry/QxRoomWalls.h"
 #include "qx/jt/CJtPolygonHelper.h"
 
 namespace {
@@ -245,24 +246,77 @@ TEST(TouchContacts, RotatedObjectsUseTheirOwnAxes) {
   EXPECT_EQ(scene.Ray(turned, {600, 300, 100}, {1, 0, 0}, 50).object, nullptr);
 }
 
-TEST(NearestQuad, GapToTheFacingFaceInFrontWithinTheSearchDistance) {
+TEST_F(ThreeCabinets, RectangleAndRayFindsGoIntoTheDistanceListUntilReset) {
+  CQxMc& mc = scene.mc();
+  CSearchLODistanceList& list = mc.GetSearchLODistanceList();
+  CPO_QX* beyond = scene.Cabinet("B", 1830);
+  list.Reset();
+  mc.TouchInfoSetFilter(10, 0);
+  ASSERT_EQ(scene.Rectangle(middle, 1, 4, 8), 1);
+  ASSERT_EQ(scene.Ray(right, {600, 300, 100}, {1, 0, 0}, 50).object, beyond);
+  ASSERT_EQ(list.GetLOCount(), 2);
+  EXPECT_EQ(list.GetLOAt(0), left);
+  EXPECT_DOUBLE_EQ(list.GetDistanceAt(0), 0.0);
+  EXPECT_EQ(list.GetLOAt(1), beyond);
+  EXPECT_DOUBLE_EQ(list.GetDistanceAt(1), 30.0);
+  ASSERT_EQ(scene.Rectangle(middle, 2, 3, 6), 1);
+  list.SortByNearest();
+  EXPECT_EQ(list.GetLOAt(2), beyond);
+
+  mc.DeleteObject(beyond);
+  EXPECT_EQ(list.GetLOCount(), 2);
+  list.Reset();
+  EXPECT_EQ(list.GetLOAt(0), nullptr);
+  scene.Rectangle(middle, 2, 3, 6);
+  mc.EvaluatePass();
+  EXPECT_EQ(list.GetLOCount(), 0);
+}
+
+TEST(NearestQuad, GapToTheFacingWallInFrontWithinTheSearchDistanceFurnitureAside) {
   GeometryScene scene;
   CPO_QX* unit = scene.Cabinet("U", 0);
-  CPO_QX* wall = scene.PlaceNamed("W", 30016, "_global", nullptr, {100, 600, 2200}, {625, 0, 0});
-  scene.Cabinet("behind", -600);  // touches the left face, which is behind the right face
-  scene.mc().TouchInfoSetFilter(30016, 10, 0);
+  scene.Cabinet("beside", 610);  // a cabinet 10 mm to the right is furniture, whatever the filter
+  scene.Cabinet("behind", -600);
+  scene.mc().TouchInfoSetFilter(10, 30016, 0);
   double o1 = 0, o2 = 0, o3 = 0, o4 = 0;
   long ol = 0;
   const auto nearest = [&](double range) {
     return scene.mc().TouchInfoGetNearestQuadDist(unit, unit->GetP3(), unit->GetP7(), unit->GetP2(), range, 3, o1, o2,
                                                   o3, o4, ol, true, nullptr, "");
   };
+  EXPECT_EQ(nearest(50.0), QX_NO_NEAREST_QUAD);
+
+  // Walls right of the unit, one behind its left face (facing away) and one turned a quarter: its face along y at
+  // x = 625 faces the unit's right face.
+  QxSetRoomWalls(scene.mc(), {{{100, 600, 2200}, {-800, 0, 0}, {}}, {{3000, 100, 2600}, {725, -1000, 0}, {0, 0, 90}}});
   EXPECT_NEAR(nearest(50.0), 25.0, 1e-9);
   EXPECT_EQ(nearest(20.0), QX_NO_NEAREST_QUAD);
-  wall->SetPosX(600);
+  QxSetRoomWalls(scene.mc(), {{{100, 600, 2200}, {600, 0, 0}, {}}});
   EXPECT_NEAR(nearest(50.0), 0.0, 1e-9);
-  scene.mc().TouchInfoSetFilter(10, 0);
+  // A wall without thickness is refused and the walls stay as they were.
+  EXPECT_EQ(QxSetRoomWalls(scene.mc(), {{{100, 600, 2200}, {}, {}}, {{100, 0, 2600}, {}, {}}}), 1);
+  EXPECT_NEAR(nearest(50.0), 0.0, 1e-9);
+  // A wall beside the unit's face but not in front of it does not count.
+  QxSetRoomWalls(scene.mc(), {{{100, 600, 2200}, {610, 700, 0}, {}}});
   EXPECT_EQ(nearest(50.0), QX_NO_NEAREST_QUAD);
+}
+
+TEST(RoomWalls, NearestUprightFaceInFrontWithinReachAndLength) {
+  const std::vector<QxBox> walls = {QxWallBox({{4000, 100, 2600}, {0, 3000, 0}, {}}),
+                                    QxWallBox({{100, 4000, 2600}, {-100, 0, 0}, {}})};
+  // In front of the back wall's face (y = 3000) and of the left wall's (x = 0): the nearer one wins.
+  const auto back = QxNearestWallFace(walls, {2000, 2800, 500}, 1000);
+  ASSERT_TRUE(back);
+  EXPECT_NEAR(back->distance, 200, 1e-9);
+  EXPECT_EQ(back->normal, (QxPoint{0, -1, 0}));
+  EXPECT_EQ(back->point, (QxPoint{2000, 3000, 500}));
+  const auto left = QxNearestWallFace(walls, {150, 2000, 0}, 1000);
+  ASSERT_TRUE(left);
+  EXPECT_NEAR(left->distance, 150, 1e-9);
+  EXPECT_EQ(left->normal, (QxPoint{1, 0, 0}));
+  EXPECT_FALSE(QxNearestWallFace(walls, {2000, 1000, 0}, 1000));  // out of reach
+  EXPECT_FALSE(QxNearestWallFace(walls, {5000, 2900, 0}, 1000));  // beyond the back wall's length
+  EXPECT_FALSE(QxNearestWallFace({}, {0, 0, 0}, 1000));
 }
 
 }  // namespace

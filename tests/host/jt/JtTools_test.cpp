@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "JtTestScene.h"
 #include "qx/core/QxPickState.h"
 #include "qx/jt/QxHostAnswers.h"
+#include "qx/tables/CQxProductValues.h"
 
 namespace {
 
@@ -178,6 +181,83 @@ TEST_F(JtToolsTest, AnswersDefaultPerObjectAndHooksSeeTheObjectDuringTheCall) {
   EXPECT_FALSE(JtTools::FrontAnschlagWechselEinzelFront(a, 10));
   EXPECT_EQ(seen, "L");
   EXPECT_EQ(a->GetStringLocal(10503, ""), "R");
+}
+
+TEST_F(JtToolsTest, BaseAndAttachmentArticleSearchWritesTheArticleTheProductDataGives) {
+  ASSERT_EQ(QxLoadProductData(std::string(KESSA_SOURCE_DIR) + "/data/kessa"), std::vector<std::string>{});
+  CPO_QX* element = scene.Own("e", JtTestScene::kGaMaster, nullptr, {1000, 600, 2000});
+  element->SetTypeId(4000100);
+  element->AddString(10500, "SKR1", true);
+  const double lowest = std::numeric_limits<double>::lowest();
+  const auto search = [&](const std::string& role) {
+    return JtTools::GA_Artikelfindung(element, 2, role, "L", 0, "dekor", "", "", "", "", "", "", lowest, lowest, lowest,
+                                      -2147483647, -1, false, 1023, -1, -1, -1);
+  };
+
+  EXPECT_TRUE(search("G"));
+  EXPECT_EQ(element->GetStringLocal(10501, ""), "G100");
+  EXPECT_TRUE(search(""));
+  EXPECT_EQ(element->GetStringLocal(10501, ""), "A100");
+  // No row for 800 wide: nothing written.
+  element->SetDimX(800);
+  EXPECT_FALSE(search("G"));
+  EXPECT_EQ(element->GetStringLocal(10501, ""), "A100");
+  // Declined: nothing written either.
+  element->SetDimX(1000);
+  QxHostAnswers::Get().Set("GA_Artikelfindung", false);
+  EXPECT_FALSE(search("G"));
+  EXPECT_EQ(element->GetStringLocal(10501, ""), "A100");
+  EXPECT_EQ(scene.recorder().CallsNamed("GA_Artikelfindung").size(), 4u);
+}
+
+TEST_F(JtToolsTest, HingeChangeHingesTheSingleFrontOnTheOtherSideThanTheUnit) {
+  const struct {
+    const char* name;
+    const char* unitSide;
+    int fronts;  // children with a hinge side of their own
+    bool changed;
+    const char* frontSide;  // of the first front afterwards
+  } cases[] = {
+      {"left", "L", 1, true, "R"},        {"front right", "FR", 1, true, "FL"}, {"double door", "D", 1, false, "D"},
+      {"two fronts", "L", 2, false, "L"}, {"no front", "R", 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPO_QX* unit = scene.Own("unit", JtTestScene::kMaster);
+    unit->AddString(10503, c.unitSide, true);
+    scene.Own("body", JtTestScene::kComponent, unit);
+    CPO_QX* first = nullptr;
+    for (int i = 0; i < c.fronts; ++i) {
+      CPO_QX* front = scene.Place(30016, "_global", unit);
+      front->AddString(10503, c.unitSide, true);
+      if (first == nullptr) first = front;
+    }
+    // Asked again on the next pass, the host gives the same front.
+    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(JtTools::FrontAnschlagWechselEinzelFront(unit, 10), c.changed);
+    EXPECT_EQ(unit->GetStringLocal(10503, ""), c.unitSide);
+    if (first != nullptr) {
+      EXPECT_EQ(first->GetStringLocal(10503, ""), c.frontSide);
+    }
+    scene.mc().DeleteObject(unit);
+  }
+
+  CPO_QX* unit = scene.Own("unit", JtTestScene::kMaster);
+  unit->AddString(10503, "L", true);
+  CPO_QX* front = scene.Place(30016, "_global", unit);
+  front->AddString(10503, "L", true);
+  QxHostAnswers::Get().SetFor(unit, "FrontAnschlagWechselEinzelFront", false);
+  EXPECT_FALSE(JtTools::FrontAnschlagWechselEinzelFront(unit, 10));
+  EXPECT_EQ(front->GetStringLocal(10503, ""), "L");
+}
+
+TEST_F(JtToolsTest, EveryProcedureThatAnswersHasItsAnswerForm) {
+  ASSERT_NE(QxHostAnswers::AnswerFormOf("GA_SetAlignByDrop"), nullptr);
+  EXPECT_EQ(QxHostAnswers::AnswerFormOf("GA_SetAlignByDrop")->kind, QxAnswerKind::kFlag);
+  EXPECT_EQ(QxHostAnswers::AnswerFormOf("GetSonderanfertigungIstZustand")->kind, QxAnswerKind::kWhole);
+  EXPECT_EQ(QxHostAnswers::AnswerFormOf("GetRoofValuesBasedOnRoofType")->count, 4u);
+  EXPECT_EQ(QxHostAnswers::AnswerFormOf("GetFittingPointer")->kind, QxAnswerKind::kObject);
+  EXPECT_EQ(QxHostAnswers::AnswerFormOf("SetRedboxIfSonderanfertigung"), nullptr);  // records, answers nothing
+  EXPECT_EQ(QxHostAnswers::AnswerFormOf("GA_SetAlignByDrops"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "KessaData.h"
@@ -234,12 +236,27 @@ TEST_F(InfoCenterTest, RawTablesAndFilterSearch) {
   EXPECT_EQ(query.StartSearch(nullptr, rows, true), 0);
 }
 
-TEST_F(InfoCenterTest, WritingArticleValuesToTheVariableIndexIsRecorded) {
-  CPO_QX* wardrobe = scene.PlaceNamed("w1", 30000);
-  info.ApTable_WriteInfoValuesToVariableIndex(wardrobe, 5, 2, 1);
+TEST_F(InfoCenterTest, ArticleItemsNamingAttributesGoToTheObjectTypedByTheirValue) {
+  const TempDataFolder data("ap_variables", {{"P1/tables/P1-ap.qxt",
+                                              "A1~100~7\nA1~101~2.5\nA1~102~500#1000\n"
+                                              "A1~QX_CFT_CL~19\nA10~103~1\n"}});
+  ASSERT_EQ(QxLoadProductData(data.path()), std::vector<std::string>{});
+  CPO_QX* group = AsProductObject(scene.Place(30012), 30012, "P1", "A1");
+  CPO_QX* unit = scene.PlaceNamed("u", 30000, "_global", group);
+  CPO_QX* other = AsProductObject(scene.Place(30000), 30000, "P1", "A2");
+
+  info.ApTable_WriteInfoValuesToVariableIndex(unit, 5, 2, 1);
+  info.ApTable_WriteInfoValuesToVariableIndex(other, 5, 2, 1);
+  info.ApTable_WriteInfoValuesToVariableIndex(nullptr, 5, 2, 1);
+
+  // The article comes from the parent (global read); the values become the unit's own.
+  EXPECT_EQ(unit->Longs(), (std::map<long, long>{{100, 7}}));
+  EXPECT_EQ(unit->Doubles(), (std::map<long, double>{{101, 2.5}}));
+  EXPECT_EQ(unit->Strings(), (std::map<long, std::string>{{102, "500#1000"}}));
+  EXPECT_TRUE(other->Longs().empty());
   const auto calls = scene.recorder().CallsNamed("ApTable_WriteInfoValuesToVariableIndex");
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"w1", "5", "2", "1"}));
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"u", "5", "2", "1"}));
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ namespace {
 constexpr KessaFrameSite kRunFrame{.startLine = 30, .handlerLine = 371, .method = "C_KESSA_MASTERPO_TIRN_SCHRANK::Run"};
 
 // The GUID of the attachable wardrobe that touches the face (three local points) over the element's whole depth and
-// height; "" when there is none.
+// height; "" when there is none. The search starts on an emptied distance list.
 std::string FullSurfaceNeighbour(CPO_QX& element, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3) {
   CQxMc* mc = GetQxMc();
   if (mc == nullptr) return "";
+  mc->GetSearchLODistanceList().Reset();
   mc->TouchInfoSetFilter(TYPEID_TIRN_ANBAU_DREHER, 0L);
   if (mc->TouchInfoGetRectangleInfo(&element, p1, p2, p3, 7, nullptr, "") <= 0) return "";
   CPolyline polyline;
