@@ -47,6 +47,7 @@ struct Notch {
 CPO_QX* StackedNotch(CPO_QX* notch, double direction) {
   CQxMc* mc = GetQxMc();
   mc->TouchInfoSetFilter(TYPEID_SCH_DF_BG_AUSKLINKUNG, 0L);
+  mc->GetSearchLODistanceList().Reset();
   QxPoint hit;
   double distance = kStackSearch;
   const QxPoint start{notch->GetDimX() / 2.0, notch->GetDimY() / 2.0, notch->GetDimZ()};
