@@ -138,6 +138,9 @@ inline constexpr char FN_KESSA_SCHWEBETUER_FITTING_SUFFIX_150_R_S[] = "FN_KESSA_
 inline constexpr char FN_KESSA_SCHWEBETUER_FITTING_SUFFIX_S[] = "FN_KESSA_SCHWEBETUER_FITTING_SUFFIX_S";
 inline constexpr char FN_KESSA_SCHWEBETUER_POSITION_S[] = "FN_KESSA_SCHWEBETUER_POSITION_S";
 inline constexpr char FN_KESSA_SCHWEBETUER_TAUSCHBAR_L[] = "FN_KESSA_SCHWEBETUER_TAUSCHBAR_L";
+inline constexpr char FN_KESSA_KRANZ_ADD_DISX_LINKS_D[] = "FN_KESSA_KRANZ_ADD_DISX_LINKS_D";
+inline constexpr char FN_KESSA_KRANZ_ADD_DISX_RECHTS_D[] = "FN_KESSA_KRANZ_ADD_DISX_RECHTS_D";
+inline constexpr char FN_KESSA_REGAL_OHNE_FRONT_L[] = "FN_KESSA_REGAL_OHNE_FRONT_L";
 inline constexpr char FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L[] =
     "FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L";
 
@@ -156,6 +159,7 @@ inline constexpr char CTP_KESSA_ARTIKELPRUEFUNG_HG_L[] = "CTP_KESSA_ARTIKELPRUEF
 inline constexpr char CTP_KESSA_ARTNR_SUCHTYP_S[] = "CTP_KESSA_ARTNR_SUCHTYP_S";
 inline constexpr char CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L[] = "CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L";
 inline constexpr char CTP_KESSA_FACHAUFTEILUNG_ID_S[] = "CTP_KESSA_FACHAUFTEILUNG_ID_S";
+inline constexpr char CTP_KESSA_KRANZTYPE_S[] = "CTP_KESSA_KRANZTYPE_S";
 inline constexpr char CTP_KESSA_FRONTBILD_GRUPPE_S[] = "CTP_KESSA_FRONTBILD_GRUPPE_S";
 inline constexpr char CTP_KESSA_FRONT_VORH_L[] = "CTP_KESSA_FRONT_VORH_L";
 inline constexpr char CTP_KESSA_GRIFFGRAFIK_S[] = "CTP_KESSA_GRIFFGRAFIK_S";
@@ -171,7 +175,6 @@ inline constexpr char CTP_KESSA_KRANZPP_HOEHE_DZ_D[] = "CTP_KESSA_KRANZPP_HOEHE_
 inline constexpr char CTP_KESSA_KRANZPP_UEBERSTAND_DX_D[] = "CTP_KESSA_KRANZPP_UEBERSTAND_DX_D";
 inline constexpr char CTP_KESSA_KRANZPP_UEBERSTAND_DZ_D[] = "CTP_KESSA_KRANZPP_UEBERSTAND_DZ_D";
 inline constexpr char CTP_KESSA_KRANZPP_VORZUG_DY_D[] = "CTP_KESSA_KRANZPP_VORZUG_DY_D";
-inline constexpr char CTP_KESSA_KRANZTYPE_S[] = "CTP_KESSA_KRANZTYPE_S";
 inline constexpr char CTP_KESSA_KUERZUNG_ABSCHRAEGUNG_AUFPREIS_HINTEN_S[] =
     "CTP_KESSA_KUERZUNG_ABSCHRAEGUNG_AUFPREIS_HINTEN_S";
 inline constexpr char CTP_KESSA_KUERZUNG_ABSCHRAEGUNG_AUFPREIS_SEITLICH_S[] =
@@ -320,6 +323,11 @@ inline constexpr long ATTR_LONG_10649 = 10649;
 inline constexpr long ATTR_STRING_4001230 = 4001230;
 inline constexpr long INFO_4001070 = 4001070;
 inline constexpr long INFO_14130 = 14130;
+inline constexpr long ATTR_CUSTOM_WIDTH = 4001183;
+inline constexpr long ATTR_NOTCH_DEPTH = 14133;
+inline constexpr long ATTR_NOTCH_HAND_ON = 4001110;
+inline constexpr long ATTR_NOTCH_TEXT = 14130;
+inline constexpr long ATTR_NOTCH_WIDTH = 14132;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -552,6 +560,7 @@ inline constexpr long AUSF_PROP_703 = 703;
 inline constexpr long AUSF_PROP_704 = 704;
 inline constexpr long AUSF_PROP_707 = 707;
 inline constexpr long AUSF_PROP_710 = 710;
+inline constexpr long AUSF_PROP_521 = 521;
 
 // Child identity pairs (main key, sub key).
 inline constexpr KessaChildId CHILD_BODY{10, 0};
@@ -585,6 +594,8 @@ inline constexpr KessaChildId CHILD_PART_11_0{11, 0};
 inline constexpr KessaChildId CHILD_PART_150_1{150, 1};
 inline constexpr KessaChildId CHILD_PART_150_2{150, 2};
 inline constexpr KessaChildId CHILD_PART_1_0{1, 0};
+inline constexpr KessaChildId CHILD_MARKER_1272_128{1272, 128};
+inline constexpr KessaChildId CHILD_PART_350_1{350, 1};
 inline constexpr KessaChildId CHILD_POS_12_3{12, 3};
 inline constexpr KessaChildId CHILD_POS_80{80, 0};
 inline constexpr KessaChildId CHILD_POS_85{85, 0};

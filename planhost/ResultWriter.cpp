@@ -50,7 +50,9 @@ ojson PrimitivesJson(const std::vector<QxGraphicPrimitive>& items) {
   for (const QxGraphicPrimitive& item : items) {
     ojson points = ojson::array();
     for (const QxPoint& p : item.points) points.push_back(PointJson(p));
-    out.push_back({{"kind", item.kind}, {"points", points}, {"text", item.text}, {"size", item.size}});
+    ojson primitive = {{"kind", item.kind}, {"points", points}, {"text", item.text}, {"size", item.size}};
+    if (!item.style.empty()) primitive["style"] = item.style;
+    out.push_back(std::move(primitive));
   }
   return out;
 }

@@ -41,7 +41,7 @@ constexpr ClassCase kClasses[] = {
     {4000101, "C_KESSA_SCH_FRONT_DT", Base::kJt, kOwnKey},
     {4000102, "C_KESSA_SCH_FRONT_FT", Base::kJt, kOwnKey},
     {4000103, "C_KESSA_SCH_SCHUBKASTEN", Base::kJt, kNoOwnKey},
-    {4000104, "C_KESSA_SCH_REGAL", Base::kRegal, kNoOwnKey},
+    {4000104, "C_KESSA_SCH_REGAL", Base::kRegal, kNoOwnKey, 31010},
     {4000105, "C_KESSA_SCH_FITTING_INSERT", Base::kJt, kOwnKey},
     {4000107, "KESSA_GENLINE_KRANZ", Base::kJt, kNoOwnKey},
     {4000108, "C_KESSA_JT_KRANZ", Base::kJt, kNoOwnKey},

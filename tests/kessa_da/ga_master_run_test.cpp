@@ -435,9 +435,10 @@ TEST_F(GaMasterRun, AWardrobeUnderASteepSlopeGetsItsRoofMarker) {
   Run(underRoof);
   Run(free);
 
-  ASSERT_EQ(underRoof->GetChildCount(), 1);
-  EXPECT_EQ(underRoof->GetChild(0)->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "20");
-  EXPECT_EQ(free->GetChildCount(), 0);
+  const CPO_QX* marker = KessaChild(underRoof, "16.23");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "20");
+  EXPECT_EQ(KessaChild(free, "16.23"), nullptr);
 }
 
 TEST_F(GaMasterRun, AStaleShorteningSurchargeGoesWhenTheCabinetIsBackAtItsMaximum) {

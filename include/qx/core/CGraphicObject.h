@@ -11,17 +11,25 @@ struct QxGraphicPrimitive {
   std::vector<QxPoint> points;
   std::string text;
   double size = 0.0;
+  // The three style values of a line drawn in the host's styled form, as given; empty for a plain line.
+  std::vector<double> style;
 };
 
 // The drawing surface of an object or a print view; the host renders what is recorded here.
 class CGraphicObject {
  public:
-  void AddLine(const QxPoint& a, const QxPoint& b) { items_.push_back({"line", {a, b}, "", 0.0}); }
-  void AddText(const QxPoint& at, const std::string& text, double height = 0.0) {
-    items_.push_back({"text", {at}, text, height});
+  void AddLine(const QxPoint& a, const QxPoint& b) { items_.push_back({"line", {a, b}, "", 0.0, {}}); }
+  // A line in the host's styled form: a style number, a width value and a layer value, kept as given.
+  void AddLine(const QxPoint& a, const QxPoint& b, long style, double width, long layer) {
+    items_.push_back({"line", {a, b}, "", 0.0, {static_cast<double>(style), width, static_cast<double>(layer)}});
   }
-  void AddInfoPoint(const QxPoint& at, const std::string& text) { items_.push_back({"infopoint", {at}, text, 0.0}); }
-  void AddSphere(const QxPoint& at, double radius) { items_.push_back({"sphere", {at}, "", radius}); }
+  void AddText(const QxPoint& at, const std::string& text, double height = 0.0) {
+    items_.push_back({"text", {at}, text, height, {}});
+  }
+  void AddInfoPoint(const QxPoint& at, const std::string& text) {
+    items_.push_back({"infopoint", {at}, text, 0.0, {}});
+  }
+  void AddSphere(const QxPoint& at, double radius) { items_.push_back({"sphere", {at}, "", radius, {}}); }
   void Reset() { items_.clear(); }
   const std::vector<QxGraphicPrimitive>& Items() const { return items_; }
 
