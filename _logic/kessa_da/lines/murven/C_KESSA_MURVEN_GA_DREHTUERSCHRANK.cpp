@@ -283,9 +283,10 @@ void C_KESSA_MURVEN_GA_DREHTUERSCHRANK::Run() {
 
     Finishes f = ReadFinishes(this, manufacturer, program);
     SetMurvenKranzAbdeckkappe(this, f.handle.value);
-    MurvenGaCabinetValues values{.construction = F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false),
-                                 .cornerType = F_GS(QX_CFT, "", 0, false, false),
-                                 .hingeSide = GetStringLocal(ATTR_HINGE_SIDE, "")};
+    MurvenGaCabinetValues values;
+    values.construction = F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+    values.cornerType = F_GS(QX_CFT, "", 0, false, false);
+    values.hingeSide = GetStringLocal(ATTR_HINGE_SIDE, "");
     const std::string role = GetStringLocal(ATTR_GA_ROLE, "");
     JtTools::LinkFittingWithBG(this, "DIAG_ECK_LINKS", "DIAG_ECK_RECHTS", 1);
     JtTools::LinkFittingWithBG(this, "DIAG_ECK_RECHTS", "DIAG_ECK_LINKS", 1);
