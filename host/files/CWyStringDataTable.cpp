@@ -5,7 +5,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "qx/core/QxString.h"
 #include "qx/files/CQxOsUtils.h"
+#include "qx/tables/QxTableFile.h"
 
 namespace {
 
@@ -73,6 +75,19 @@ bool CWyStringDataTable::WriteFile2004(const std::string& path) const {
   if (file == nullptr) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   return std::fclose(file) == 0 && written;
+}
+
+void CWyStringDataTable::Set(long col, long row, long value) {
+  SetString(col, row, Qx2String(value));
+}
+
+long CWyStringDataTable::GetLong(long col, long row, long def, long /*number*/, const std::string& /*caller*/) const {
+  return QxParseLongCell(GetString(col, row, "")).value_or(def);
+}
+
+double CWyStringDataTable::GetDouble(long col, long row, double def, long /*number*/,
+                                     const std::string& /*caller*/) const {
+  return QxParseDoubleCell(GetString(col, row, "")).value_or(def);
 }
 
 long CWyStringDataTable::GetColCount(long row) const {

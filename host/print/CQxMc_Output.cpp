@@ -1,0 +1,6 @@
+#include "qx/core/CQxMc.h"
+#include "qx/diag/QxRecorder.h"
+
+void CQxMc::UpdateSceneForOutput() {
+  QxRecorder::Get().Call("UpdateSceneForOutput");
+}
