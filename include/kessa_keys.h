@@ -280,6 +280,16 @@ inline constexpr long ATTR_TYPE_CODE_4 = 10784;
 inline constexpr long ATTR_TYPE_CODE_5 = 10785;
 inline constexpr long ATTR_VARIANT_TOGGLE = 4001162;
 inline constexpr long ATTR_WIDTH_NOT_MAX = 4001007;
+inline constexpr long ATTR_CROWN_SECTION_LENGTH = 4001208;
+inline constexpr long ATTR_CROWN_SECTION_D2 = 4001209;
+inline constexpr long ATTR_CROWN_SECTION_ARTICLE = 4001210;
+inline constexpr long ATTR_CROWN_SECTION_TEXT = 4001211;
+inline constexpr long ATTR_CROWN_SECTION_END_LEFT = 4001212;
+inline constexpr long ATTR_CROWN_SECTION_END_RIGHT = 4001213;
+inline constexpr long ATTR_CROWN_SECTION_FLAG_LEFT = 4001214;
+inline constexpr long ATTR_CROWN_SECTION_FLAG_RIGHT = 4001215;
+inline constexpr long ATTR_CROWN_SECTION_COUNT = 4001216;
+inline constexpr long ATTR_CROWN_SECTION_4001218 = 4001218;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -538,3 +548,5 @@ inline constexpr long GVAR_DROP_SIDE = 50;
 inline constexpr long POLY_ALL_FACES = 63;
 inline constexpr long POLY_KIND_50010 = 50010;
 inline constexpr long TOUCH_FILTER_10 = 10;
+inline constexpr long GVAR_CUSTOMER_NUMBER = 652179210;
+inline constexpr long GVAR_COMMISSION = 652179211;

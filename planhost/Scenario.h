@@ -53,6 +53,8 @@ struct ScenarioSettings {
   std::vector<std::pair<long, QxValue>> vars;
   std::vector<std::pair<std::string, std::string>> paths;
   std::optional<std::string> now;
+  std::optional<std::string> cloudId;  // the id of the last cloud upload the host reports
+  bool startPrograms = false;          // whether the host really starts programs (viewer, console)
 };
 
 // ---- Steps ------------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "kessa_keys.h"
 #include "qx/core/CVars.h"
 #include "qx/files/CQxEnviromentInfo.h"
+#include "qx/files/CQxOsUtils.h"
 #include "qx/geometry/QxRoof.h"
 #include "qx/tables/CQxProductValues.h"
 
@@ -71,6 +72,8 @@ void SceneBuilder::ApplySettings() {
   }
   for (const auto& [id, value] : settings.vars) SetHostVariable(id, value);
   if (settings.now) mc_.Clock().now = *settings.now;
+  if (settings.cloudId) mc_.Clock().lastCloudId = *settings.cloudId;
+  CQxOsUtils::SetStartAppEnabled(settings.startPrograms);
 }
 
 void SceneBuilder::LoadProductData(const std::string& defaultFolder) {
