@@ -171,4 +171,17 @@ TEST_F(CrownPrint, ARunTurnedAsAWholeIsDrawnAlongThePage) {
   EXPECT_NEAR(section.scale, 0.1 / (2.0 * 2000 / 3000), 1e-12);
 }
 
+TEST_F(CrownPrint, AnErrorDuringThePrintIsHandledByTheCallbacksFrame) {
+  Run("a", 1);
+  fs::create_directories(out);
+  scene.faults().RaiseIn("UpdateSceneForOutput");
+  Print(out.string());
+  ASSERT_EQ(scene.recorder().Diagnostics().size(), 1u);
+  const QxDiagnostic& d = scene.recorder().Diagnostics()[0];
+  EXPECT_EQ((std::vector<long>{d.line, d.handler}), (std::vector<long>{647, 660}));
+  EXPECT_EQ(d.method, "kessa_produktion_function_call_print");
+  EXPECT_TRUE(FileNames(out).empty());
+  EXPECT_TRUE(Viewed().empty());
+}
+
 }  // namespace

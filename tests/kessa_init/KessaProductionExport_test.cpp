@@ -9,6 +9,7 @@
 #include "KessaPrintScene.h"
 #include "kessa_keys.h"
 #include "qx/core/CVars.h"
+#include "qx/diag/Zorbik.h"
 #include "qx/files/CQxEnviromentInfo.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +190,24 @@ TEST_F(ProductionExport, TheTableTakesEachPositionWithDefaultsAndItsPieceText) {
   EXPECT_EQ(table.GetString(8, 1, "?"), "Anbau beidseitig");
   EXPECT_EQ(table.GetString(8, 2, "?"), "Ruecklaeufer");
   EXPECT_EQ(table.Rows()[3], (std::vector<std::string>{"", "0", "0", "0", "0", "0", "0", "1", "", "", "0"}));
+}
+
+TEST_F(ProductionExport, FramesTraceTheirLinesAndAnErrorEndsTheDrawingWithoutAFile) {
+  CrownSection("KV10.K1200", 1200, 75);
+  GetZorbik()->SetLineNumberLog(true);
+  Export("12345");
+  EXPECT_EQ(scene.recorder().NumberTraceLines(), (std::vector<long>{-625, -550, -358, -93}));
+  EXPECT_EQ(FileNames(exportDir).size(), 1u);
+
+  fs::remove_all(exportDir);
+  scene.recorder().Reset();
+  scene.faults().RaiseIn("UpdateSceneForOutput");
+  Export("12345");
+  ASSERT_EQ(scene.recorder().Diagnostics().size(), 1u);
+  const QxDiagnostic& d = scene.recorder().Diagnostics()[0];
+  EXPECT_EQ((std::vector<long>{d.line, d.handler}), (std::vector<long>{358, 544}));
+  EXPECT_EQ(d.method, "KessaKranzZeichnung");
+  EXPECT_TRUE(FileNames(exportDir).empty());
 }
 
 }  // namespace
