@@ -8,7 +8,6 @@
 // Python / import (the import should be at least 3 times as fast) and import / tr (within a factor of 3).
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "import_generator.h"
+#include "kessa_init_binding.h"
 #include "qx/core/CQxMc.h"
 #include "qx/core/CVars.h"
 #include "qx/diag/QxRecorder.h"
@@ -39,48 +39,19 @@ namespace {
 constexpr int kPrograms = 8;
 constexpr unsigned kSeed = 20261214;
 
-// The plug-in, loaded from the folder of this program and bound to a scene controller, once.
-bool LoadAndBindPlugin() {
-  static CQxMc mc;
-  const fs::path self = fs::read_symlink("/proc/self/exe");
-  void* handle = dlopen((self.parent_path() / "libkessa_init.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return false;
-  auto bind = reinterpret_cast<void (*)(CQxMc*)>(dlsym(handle, "SetQxMcPointer"));
-  if (bind == nullptr) return false;
-  bind(&mc);
-  return true;
-}
-
-// A scratch folder for the generated worlds, removed at exit.
-const fs::path& ScratchFolder() {
-  struct Scratch {
-    Scratch() {
-      std::string pattern = (fs::temp_directory_path() / "kessa-import-bench-XXXXXX").string();
-      path = mkdtemp(pattern.data());
-    }
-    ~Scratch() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-    fs::path path;
-  };
-  static Scratch scratch;
-  return scratch.path;
-}
-
 // One generated world per row count, made on first use.
 const ImportWorld& WorldFor(int rows) {
   static std::map<int, ImportWorld> worlds;
   auto it = worlds.find(rows);
   if (it == worlds.end()) {
-    const fs::path root = ScratchFolder() / ("rows-" + std::to_string(rows));
+    const fs::path root = BenchScratchFolder("kessa-import-bench") / ("rows-" + std::to_string(rows));
     it = worlds.emplace(rows, GenerateImportWorld(root, kPrograms, rows, kSeed)).first;
   }
   return it->second;
 }
 
 bool PluginBound() {
-  static const bool bound = LoadAndBindPlugin();
+  static const bool bound = BindKessaInit();
   return bound;
 }
 

@@ -328,6 +328,16 @@ inline constexpr long ATTR_NOTCH_DEPTH = 14133;
 inline constexpr long ATTR_NOTCH_HAND_ON = 4001110;
 inline constexpr long ATTR_NOTCH_TEXT = 14130;
 inline constexpr long ATTR_NOTCH_WIDTH = 14132;
+inline constexpr long ATTR_CROWN_SECTION_LENGTH = 4001208;
+inline constexpr long ATTR_CROWN_SECTION_D2 = 4001209;
+inline constexpr long ATTR_CROWN_SECTION_ARTICLE = 4001210;
+inline constexpr long ATTR_CROWN_SECTION_TEXT = 4001211;
+inline constexpr long ATTR_CROWN_SECTION_END_LEFT = 4001212;
+inline constexpr long ATTR_CROWN_SECTION_END_RIGHT = 4001213;
+inline constexpr long ATTR_CROWN_SECTION_FLAG_LEFT = 4001214;
+inline constexpr long ATTR_CROWN_SECTION_FLAG_RIGHT = 4001215;
+inline constexpr long ATTR_CROWN_SECTION_COUNT = 4001216;
+inline constexpr long ATTR_CROWN_SECTION_4001218 = 4001218;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -609,3 +619,5 @@ inline constexpr long TOUCH_FILTER_10 = 10;
 // Key searches: 8 looks among the object's ancestors, 16 below it.
 inline constexpr long SEARCH_FLAGS_8 = 8;
 inline constexpr long SEARCH_FLAGS_16 = 16;
+inline constexpr long GVAR_CUSTOMER_NUMBER = 652179210;
+inline constexpr long GVAR_COMMISSION = 652179211;

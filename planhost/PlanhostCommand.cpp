@@ -15,6 +15,8 @@ namespace {
 
 constexpr char kUsage[] = "usage: planhost run FILE [--json] [--plugin-dir DIR]";
 constexpr int kExitBadInput = 2;
+constexpr char kSapExportKey[] = "KESSA_SAP_EXPORT_PFAD";
+constexpr char kCrownExportKey[] = "KESSA_EXPORT_DIR_KRANZPLANUNG";
 
 struct Options {
   std::string file;
@@ -80,6 +82,10 @@ std::string RunScenario(const Options& options) {
   for (const ScenarioStep& step : scenario.steps) runner.Run(step);
   std::vector<std::string> folders;
   for (const auto& [name, folder] : scenario.settings.paths) folders.push_back(folder);
+  // The export folders the plug-in writes its PDF files to.
+  for (const auto& [key, folder] : scenario.settings.app) {
+    if ((key == kSapExportKey || key == kCrownExportKey) && !folder.empty()) folders.push_back(folder);
+  }
   const ResultWriter writer(mc, runner.Pages(), folders);
   return options.json ? writer.Json() : writer.Summary();
 }

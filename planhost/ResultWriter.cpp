@@ -57,6 +57,18 @@ ojson PrimitivesJson(const std::vector<QxGraphicPrimitive>& items) {
   return out;
 }
 
+// A print step's drawing ("file" null), or a PDF page with its file, number and drawings.
+ojson PageJson(const PrintedPage& page) {
+  if (!page.pdf) return {{"file", nullptr}, {"primitives", PrimitivesJson(page.primitives)}};
+  ojson drawings = ojson::array();
+  for (const QxPrintedDrawing& drawing : page.pdf->drawings) {
+    drawings.push_back({{"scale", drawing.scale},
+                        {"pos", ojson::array({drawing.pos.x, drawing.pos.y})},
+                        {"primitives", PrimitivesJson(drawing.primitives)}});
+  }
+  return {{"file", page.pdf->file}, {"page", page.pdf->page}, {"drawings", drawings}};
+}
+
 ojson PolylineJson(const CPO_QX& object) {
   ojson out = ojson::array();
   const auto* master = dynamic_cast<const CPO_MASTERPO*>(&object);
@@ -222,10 +234,7 @@ ojson ResultWriter::Result() const {
   for (const QxRecordedCall& call : recorder.Calls()) calls.push_back({{"name", call.name}, {"args", call.args}});
 
   ojson pages = ojson::array();
-  for (const PrintedPage& page : pages_) {
-    pages.push_back(
-        {{"file", page.file ? ojson(*page.file) : ojson(nullptr)}, {"primitives", PrimitivesJson(page.primitives)}});
-  }
+  for (const PrintedPage& page : pages_) pages.push_back(PageJson(page));
 
   return {{"objects", objects},
           {"orderList", orderList},

@@ -14,7 +14,8 @@
 
 class ResultWriter {
  public:
-  // folders: the folders the scenario names; the files in them after the run are listed.
+  // folders: the folders the scenario names (its paths and export folders); the files in them after the run are
+  // listed.
   ResultWriter(const CQxMc& mc, const std::vector<PrintedPage>& pages, std::vector<std::string> folders);
 
   nlohmann::ordered_json Result() const;

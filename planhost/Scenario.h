@@ -62,6 +62,8 @@ struct ScenarioSettings {
   std::vector<std::pair<std::string, std::string>> paths;
   std::optional<std::string> now;
   std::vector<ScenarioAnswer> answers;
+  std::optional<std::string> cloudId;  // the id of the last cloud upload the host reports
+  bool startPrograms = false;          // whether the host really starts programs (viewer, console)
 };
 
 // ---- Steps ------------------------------------------------------------------------------------------------------

@@ -101,6 +101,10 @@ class Reader {
     if (!node.value.is_number()) Fail(node, "expected a number");
     return node.value.get<double>();
   }
+  bool ReadBool(const Node& node) const {
+    if (!node.value.is_boolean()) Fail(node, "expected true or false");
+    return node.value.get<bool>();
+  }
   std::string ReadString(const Node& node) const {
     if (!node.value.is_string()) Fail(node, "expected a text");
     return node.value.get<std::string>();
@@ -159,13 +163,15 @@ class Reader {
   // ---- Sections ----------------------------------------------------------------------------------------------
   ScenarioSettings ReadSettings(const Node& node) {
     ExpectObject(node);
-    CheckFields(node, {"app", "vars", "paths", "now", "answers"});
+    CheckFields(node, {"app", "vars", "paths", "now", "answers", "cloudId", "startPrograms"});
     ScenarioSettings settings;
     if (Has(node, "app")) settings.app = ReadTexts(At(node, "app"));
     if (Has(node, "vars")) settings.vars = ReadVars(At(node, "vars"));
     if (Has(node, "paths")) settings.paths = ReadTexts(At(node, "paths"));
     if (Has(node, "now")) settings.now = ReadString(At(node, "now"));
     if (Has(node, "answers")) settings.answers = ReadAnswers(At(node, "answers"));
+    if (Has(node, "cloudId")) settings.cloudId = ReadString(At(node, "cloudId"));
+    if (Has(node, "startPrograms")) settings.startPrograms = ReadBool(At(node, "startPrograms"));
     return settings;
   }
 

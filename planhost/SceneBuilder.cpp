@@ -9,6 +9,7 @@
 #include "kessa_keys.h"
 #include "qx/core/CVars.h"
 #include "qx/files/CQxEnviromentInfo.h"
+#include "qx/files/CQxOsUtils.h"
 #include "qx/geometry/QxNeighbourTables.h"
 #include "qx/geometry/QxRoof.h"
 #include "qx/geometry/QxRoomWalls.h"
@@ -75,6 +76,8 @@ void SceneBuilder::ApplySettings() {
   for (const auto& [id, value] : settings.vars) SetHostVariable(id, value);
   if (settings.now) mc_.Clock().now = *settings.now;
   for (const ScenarioAnswer& answer : settings.answers) QxHostAnswers::Get().SetValues(answer.call, answer.values);
+  if (settings.cloudId) mc_.Clock().lastCloudId = *settings.cloudId;
+  CQxOsUtils::SetStartAppEnabled(settings.startPrograms);
 }
 
 void SceneBuilder::LoadProductData(const std::string& defaultFolder) {

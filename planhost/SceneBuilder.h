@@ -14,8 +14,8 @@ class SceneBuilder {
   // factoryProblem: why plug-in types cannot be made ("" when they can), reported for the first object needing one.
   SceneBuilder(const Scenario& scenario, CQxMc& mc, std::string factoryProblem);
 
-  // Host settings from the scenario: application-behaviour values, folders, host variables, the current time and the
-  // fixed answers of recorded host procedures.
+  // Host settings from the scenario: application-behaviour values, folders, host variables, the clock (current
+  // time, last cloud id), whether programs really start and the fixed answers of recorded host procedures.
   void ApplySettings();
   // Loads the scenario's product data folder, else the bundled set in defaultFolder.
   void LoadProductData(const std::string& defaultFolder);

@@ -25,6 +25,7 @@ StepRunner::StepRunner(const Scenario& scenario, CQxMc& mc) : scenario_(scenario
 void StepRunner::Run(const ScenarioStep& step) {
   std::visit([&](const auto& action) { Do(step.path, action); }, step.action);
   if (mc_.TakeRecalculationRequest()) mc_.Evaluate(1);
+  for (QxPrintedPage& page : QxPrintedPages::Get().Take()) pages_.push_back({{}, std::move(page)});
 }
 
 CPO_QX* StepRunner::Find(const std::string& field, const std::string& id) const {
@@ -114,7 +115,7 @@ void StepRunner::Do(const std::string& path, const PrintStep& step) {
   double matrix[4][4];
   object->GetWorldMatrix().CopyTo(matrix);
   CallGuarded(*object, "EvaluateData4Print", [&] { object->EvaluateData4Print(&view, matrix); });
-  pages_.push_back({std::nullopt, view.graphics.Items()});
+  pages_.push_back({view.graphics.Items(), std::nullopt});
 }
 
 void StepRunner::Do(const std::string& path, const CallStep& step) {

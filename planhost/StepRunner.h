@@ -3,7 +3,8 @@
 // changes of values, deletions, context-menu actions, grip drags, drops, print evaluations and host-function calls.
 // Steps name objects by id (a scenario id, or "<parent id>/<main key>.<sub key>" for a generated child); an id that
 // names no object is an error. An exception leaving a plug-in method called here is recorded in the diagnostics
-// with the method and the run goes on. A recalculation requested during a step is followed by one pass.
+// with the method and the run goes on. A recalculation requested during a step is followed by one pass. The pages
+// of print steps and of the PDF files written during a step are kept in the order they were made.
 
 #include <optional>
 #include <string>
@@ -12,11 +13,13 @@
 #include "Scenario.h"
 #include "qx/core/CGraphicObject.h"
 #include "qx/core/CQxMc.h"
+#include "qx/print/QxPrintedPages.h"
 
-// The drawing one print step produced, and the file it was rendered to when one was written.
+// A page of the run's result: the drawing of a print step, or a page the host wrote into a PDF file (with its
+// file, page number and drawings).
 struct PrintedPage {
-  std::optional<std::string> file;
   std::vector<QxGraphicPrimitive> primitives;
+  std::optional<QxPrintedPage> pdf;
 };
 
 class StepRunner {

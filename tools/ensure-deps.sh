@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs and a fresh machine lacks. Sourced by ./run and ./test.
-kessa_packages=(nlohmann-json3-dev libbenchmark-dev libcairo2-dev libgtest-dev cmake ninja-build g++)
+kessa_packages=(nlohmann-json3-dev libbenchmark-dev libcairo2-dev libgtest-dev cmake ninja-build g++ poppler-utils)
 kessa_missing=()
 for pkg in "${kessa_packages[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || kessa_missing+=("$pkg")

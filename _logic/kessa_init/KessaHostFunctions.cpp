@@ -21,7 +21,7 @@ long kessa_produktion_function_call(long id, CPO_QX* /*object*/) {
 long kessa_produktion_function_call_print(long id, CPO_QX* /*object*/) {
   KessaInitErrorFrame frame(647, 660, "kessa_produktion_function_call_print");
   frame.Guard([&] {
-    if (id == 100) CKRANZ_ZEICHNUNG::SonderseiteDruck_Kranz();
+    if (id == 100) CKRANZ_ZEICHNUNG().SonderseiteDruck_Kranz();
   });
   return 0;
 }

@@ -4,13 +4,11 @@
 
 #include <string>
 
-// Whether the text can be one part of a path: not empty, not "." or "..", no "\" or "/", no control character.
-bool IsSafePathPart(const std::string& text);
+#include "KessaPathRules.h"
+
 // Whether the path lies below the export folder, with "\" and "/" as separators and "." and ".." resolved.
 bool IsBelowExportFolder(const std::string& path);
 // Makes a folder below the export folder (parents included); false for a path outside it or when it cannot be made.
 bool MakeExportFolder(const std::string& folder);
 // Whether the export folder lies directly in the import folder.
 bool IsExportFolderInImportFolder();
-// The text with every control character shown as "?", for log lines.
-std::string PrintableText(const std::string& text);

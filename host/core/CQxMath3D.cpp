@@ -49,6 +49,17 @@ QxPoint CQxMath3D::GoVector(const QxPoint& p, const QxPoint& direction, double l
   return {p.x + direction.x * f, p.y + direction.y * f, p.z + direction.z * f};
 }
 
+QxPoint CQxMath3D::VecGetVector(const QxPoint& from, const QxPoint& to) {
+  const QxPoint v = GetVector(from, to);
+  const double len = Betrag(v);
+  if (len == 0.0) return {};
+  return {v.x / len, v.y / len, v.z / len};
+}
+
+QxPoint CQxMath3D::VecGoVector(const QxPoint& p, const QxPoint& unit, double length) {
+  return {p.x + unit.x * length, p.y + unit.y * length, p.z + unit.z * length};
+}
+
 double CQxMath3D::Betrag(const QxPoint& v) {
   return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }

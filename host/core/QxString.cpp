@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,12 @@ std::string Qx2String(double value) {
   char buf[64];
   const auto result = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, result.ptr);
+}
+
+std::string Qx2String(double value, long decimals) {
+  if (decimals < 0 || !std::isfinite(value)) return Qx2String(value);
+  const double scale = std::pow(10.0, static_cast<double>(decimals));
+  return Qx2String(std::round(value * scale) / scale);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "qx/core/CQxMc.h"
+#include "qx/files/CQxOsUtils.h"
 
 namespace {
 
@@ -34,7 +35,10 @@ std::string CQxEnviromentInfo::PathImportGet() {
   return PathGet("import");
 }
 std::string CQxEnviromentInfo::PathTempDataGet() {
-  return PathGet("temp");
+  const std::string folder = PathGet("temp");
+  // A host's temporary folder always exists: a configured one is made when it is first asked for.
+  if (!folder.empty()) CQxOsUtils::DirExists(folder, true);
+  return folder;
 }
 std::string CQxEnviromentInfo::PathCompanyDataGet() {
   return PathGet("companydata");

@@ -1,8 +1,10 @@
 #include "qx/files/CWyStringDataTable.h"
 
+#include "qx/core/QxString.h"
 #include "qx/files/QxFileBytes.h"
 #include "qx/files/QxFileWriter.h"
 #include "qx/files/QxTableRows.h"
+#include "qx/tables/QxTableFile.h"
 
 bool CWyStringDataTable::ReadFile(const std::string& path, const std::string& separator, const std::string& rowEnd) {
   Reset();
@@ -23,6 +25,19 @@ bool CWyStringDataTable::WriteFile2004(const std::string& path) const {
   QxFileWriter out(path, QxFileWriter::Mode::replace);
   for (const auto& row : Rows()) out.AppendRow(row);
   return out.Finish() == QxFileWriter::Result::written;
+}
+
+void CWyStringDataTable::Set(long col, long row, long value) {
+  SetString(col, row, Qx2String(value));
+}
+
+long CWyStringDataTable::GetLong(long col, long row, long def, long /*number*/, const std::string& /*caller*/) const {
+  return QxParseLongCell(GetString(col, row, "")).value_or(def);
+}
+
+double CWyStringDataTable::GetDouble(long col, long row, double def, long /*number*/,
+                                     const std::string& /*caller*/) const {
+  return QxParseDoubleCell(GetString(col, row, "")).value_or(def);
 }
 
 long CWyStringDataTable::GetColCount(long row) const {

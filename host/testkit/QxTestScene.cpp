@@ -7,6 +7,7 @@
 #include "qx/files/CQxOsUtils.h"
 #include "qx/files/QxDebLog.h"
 #include "qx/jt/QxHostAnswers.h"
+#include "qx/print/QxPrintedPages.h"
 
 void QxTestScene::ResetHostState() {
   QxRecorder::Get().Reset();
@@ -18,6 +19,7 @@ void QxTestScene::ResetHostState() {
   CQxEnviromentInfo::Reset();
   CDebLogManager::m_bIsOn = false;
   CQxOsUtils::SetStartAppEnabled(false);
+  QxPrintedPages::Get().Reset();
 }
 
 QxTestScene::QxTestScene() {

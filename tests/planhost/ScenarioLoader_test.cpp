@@ -60,6 +60,8 @@ TEST(ScenarioLoader, NamesFileAndFieldOfBadInput) {
        "s.json: objects[0].tables.T[0][1]: expected a text or a number"},
       {R"({"settings": {"vars": {"fifty": 4}}})", "s.json: settings.vars.fifty: the key must be a whole number"},
       {R"({"settings": {"now": 20261214}})", "s.json: settings.now: expected a text"},
+      {R"({"settings": {"cloudId": 12}})", "s.json: settings.cloudId: expected a text"},
+      {R"({"settings": {"startPrograms": "yes"}})", "s.json: settings.startPrograms: expected true or false"},
       {R"({"settings": {"app": {"KESSA_SAP_EXPORT_PFAD": 1}}})",
        "s.json: settings.app.KESSA_SAP_EXPORT_PFAD: expected a text"},
       {R"({"room": {"height": "2600"}})", "s.json: room.height: expected a number"},

@@ -11,6 +11,7 @@
 #include "ScenarioLoader.h"
 #include "qx/core/CVars.h"
 #include "qx/files/CQxEnviromentInfo.h"
+#include "qx/files/CQxOsUtils.h"
 #include "qx/jt/CPO_JT.h"
 #include "qx/jt/QxHostAnswers.h"
 
@@ -93,7 +94,7 @@ TEST(SceneBuilder, PlacesObjectsWithTheirValuesUnderTheirIds) {
   scene.mc().RegisterLibrary("kessa", &CreateKnownType, &DeleteObject);
   ASSERT_EQ(Build(scene, R"({
     "settings": {"vars": {"50": 4, "4001001": "import"}, "now": "2026-12-14T10:00:00",
-                 "app": {"KESSA_SAP_EXPORT_PFAD": "out"}},
+                 "app": {"KESSA_SAP_EXPORT_PFAD": "out"}, "cloudId": "AB12CD34", "startPrograms": true},
     "room": {"height": 2600},
     "objects": [
       {"id": "w1", "type": 4000141, "program": "KVT1", "dim": [1000, 600, 2200], "pos": [5, 6, 7],
@@ -107,6 +108,8 @@ TEST(SceneBuilder, PlacesObjectsWithTheirValuesUnderTheirIds) {
   EXPECT_EQ(GetVarGlobalTemp()->GetLong(50, 0), 4);
   EXPECT_EQ(GetVarGlobalTemp()->GetString(4001001, ""), "import");
   EXPECT_EQ(scene.mc().Clock().now, "2026-12-14T10:00:00");
+  EXPECT_EQ(scene.mc().Clock().lastCloudId, "AB12CD34");
+  EXPECT_TRUE(CQxOsUtils::IsStartAppEnabled());
   EXPECT_EQ(CQxEnviromentInfo::ApplicationBehaviourGetValue("KESSA_SAP_EXPORT_PFAD", ""), "out");
   CQxEnviromentInfo::Reset();
 

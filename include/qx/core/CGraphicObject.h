@@ -52,6 +52,12 @@ class CPolyline {
                  const std::string& text = "") {
     vertices_.push_back({p, bulge, flag, width, text});
   }
+  // Inserts a vertex after the vertex at index (at the front for an index below 0, at the end past the last).
+  void AddVertexAfter(long index, const QxPoint& p, double bulge = 0.0, double width = 0.0,
+                      const void* reserved = nullptr);
+  // Removes the vertex at index; an index outside the list changes nothing.
+  void DelVertex(long index);
+  long GetVertexCount() const { return static_cast<long>(vertices_.size()); }
   void Reset() { vertices_.clear(); }
   const std::vector<QxPolylineVertex>& Vertices() const { return vertices_; }
 

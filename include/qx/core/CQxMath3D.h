@@ -22,6 +22,10 @@ class CQxMath3D {
   static QxPoint MatMulPunktInverse(const double m[4][4], const QxPoint& p, bool rigid = true);
   static QxPoint GetVector(const QxPoint& from, const QxPoint& to);  // to - from
   static QxPoint GoVector(const QxPoint& p, const QxPoint& direction, double length);
+  // The unit vector from one point towards another; the zero vector when they coincide.
+  static QxPoint VecGetVector(const QxPoint& from, const QxPoint& to);
+  // The point length along a unit vector from p (the vector is taken as given, not normalised).
+  static QxPoint VecGoVector(const QxPoint& p, const QxPoint& unit, double length);
   static double Betrag(const QxPoint& v);
   static double Distance(const QxPoint& a, const QxPoint& b);
   static double Angle(const QxPoint& a, const QxPoint& b);  // degrees between two vectors

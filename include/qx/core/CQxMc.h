@@ -103,6 +103,8 @@ class CQxMc {
   void SetProductValues(const IQxProductValues* values) { productValues_ = values; }
   const IQxProductValues* ProductValues() const { return productValues_; }
   QxClock& Clock() { return clock_; }
+  // Brings the scene up to date before a drawing is printed from it; recorded (call "UpdateSceneForOutput").
+  void UpdateSceneForOutput();
   // The manufacturers' data folder (the environment folder "manu", see CQxEnviromentInfo).
   std::string PathGetManuPath() const;
 

@@ -14,6 +14,8 @@ std::string Qx2String(long value);
 std::string Qx2String(int value);
 // The shortest decimal that reads back the same value, without trailing zeros ("2000", "12.5").
 std::string Qx2String(double value);
+// The value rounded to at most the given number of decimals, written without trailing zeros ("73.3", "1000").
+std::string Qx2String(double value, long decimals);
 // printf-like formatting that is safe for any argument width: %d/%i/%ld take a long, %f/%g/%e a double, %s a text.
 std::string Qx2StringFormat(const std::string& format, long value);
 std::string Qx2StringFormat(const std::string& format, double value);

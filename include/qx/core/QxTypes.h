@@ -39,6 +39,10 @@ template <typename T>
 class CQxVector {
  public:
   void Add(const T& v) { items_.push_back(v); }
+  // With noDuplicates a value already in the list (exactly equal) is not added again.
+  void Add(const T& v, bool noDuplicates) {
+    if (!noDuplicates || !IsValueInList(v)) items_.push_back(v);
+  }
   const T& at(std::size_t i) const { return items_.at(i); }
   T& at(std::size_t i) { return items_.at(i); }
   std::size_t size() const { return items_.size(); }

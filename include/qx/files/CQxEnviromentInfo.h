@@ -10,7 +10,7 @@ class CQxEnviromentInfo {
  public:
   static std::string PathDebugGet();        // "debug": debug logs, the import log, the failure list
   static std::string PathImportGet();       // "import": the base folder of master-data imports
-  static std::string PathTempDataGet();     // "temp": temporary files
+  static std::string PathTempDataGet();     // "temp": temporary files; made when missing
   static std::string PathCompanyDataGet();  // "companydata": the company's data folder
   static std::string PathApplicationGet();  // "application": the application folder
   static std::string PathManuGet();         // "manu": the manufacturers' data folder

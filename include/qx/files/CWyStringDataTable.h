@@ -28,8 +28,15 @@ class CWyStringDataTable : public CQxStringTable {
   long GetColCount(long row) const;
   // The first row whose cell in col equals value (a cell beyond a row's end matches ""); -1 when there is none.
   long FindRow(long col, const std::string& value) const;
-  // Writes a cell; a cell beyond the end of a row, or a row after the last, is added.
+  // Writes a cell; a cell beyond the end of a row, or a row after the last, is added. Numbers are written as
+  // Qx2String writes them.
   void Set(long col, long row, const std::string& value) { SetString(col, row, value); }
+  void Set(long col, long row, long value);
+  void Set(long col, long row, double value) { SetDouble(col, row, value); }
+  // Typed reads of a cell: the default when the cell does not exist or is not wholly such a number. The number
+  // and the caller text are accepted for the callers and unused.
+  long GetLong(long col, long row, long def, long number = -1, const std::string& caller = "") const;
+  double GetDouble(long col, long row, double def, long number = -1, const std::string& caller = "") const;
   // The 1-based line numbers of the rows the last read left out.
   const std::vector<long>& LeftOutLines() const { return leftOut_; }
 

@@ -13,6 +13,8 @@
 #include "qx/core/CPO_QX.h"
 #include "qx/core/QxTypes.h"
 
+struct CXXGraphItem;
+
 class JtTools {
  public:
   // ---- Finish resolution (from the product data) ---------------------------------------------------------
@@ -102,6 +104,14 @@ class JtTools {
   static void CalcMouseGear(CPO_QX* object, double& widthStep, double& heightStep);
   // Answer default false.
   static bool IsAnimationActive();
+
+  // ---- Print and PDF (host/print) ------------------------------------------------------------------------
+  // Opens a PDF in the viewer: records the call and starts "/usr/bin/xdg-open" with the path through
+  // CQxOsUtils::StartApp (argv, no shell; only when program starts are enabled). True when the viewer started.
+  static bool PdfView(const std::string& path);
+  // A text beginning with a header "#NN#" (two digits) takes NN as its weight and loses the header; other texts
+  // stay as they are.
+  static void CXXTextSetPropAndDelTextHeader(CXXGraphItem* text);
 
   // ---- Materials (recorded) ------------------------------------------------------------------------------
   // The material number the host gives a colour text for the object and manufacturer; answer default 0.

@@ -160,6 +160,9 @@ class CQxInfoCenter {
                                                      const std::string& s2 = "", long n = 0,
                                                      const std::string& s3 = "") const;
   void SetDealerPriceListInternalName(const std::string& name);
+  // The font the host prints a font family with: the family name itself ("Arial"); print pages map it to an
+  // installed font.
+  std::string FontGetFont(const std::string& family) const;
 
   // ---- Services of the host's own tools (finish service, global reads) -------------------------------------
   // Attribute id holding the finish of a finish property in the program; 0 when the program has none.

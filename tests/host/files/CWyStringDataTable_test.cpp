@@ -64,4 +64,18 @@ TEST(CWyStringDataTable, WritesTildeCellsAndAFinalRowEnd) {
   EXPECT_EQ(back.Rows(), table.Rows());
 }
 
+TEST(CWyStringDataTable, TypedCellsReadBackAndMissOnTextOrAbsence) {
+  CWyStringDataTable table;
+  table.Set(1, 0, 12L);
+  table.Set(2, 0, 0.25);
+  table.Set(4, 0, std::string("x"));
+  EXPECT_EQ(table.GetString(1, 0, ""), "12");
+  EXPECT_EQ(table.GetLong(1, 0, -1, -1, ""), 12);
+  EXPECT_EQ(table.GetDouble(2, 0, 100.0), 0.25);
+  EXPECT_EQ(table.GetDouble(3, 0, 100.0), 100.0);  // a cell made empty by a later one
+  EXPECT_EQ(table.GetLong(4, 0, -1), -1);
+  EXPECT_EQ(table.GetLong(2, 0, -1), -1);  // not a whole number
+  EXPECT_EQ(table.GetDouble(0, 5, 80.0), 80.0);
+}
+
 }  // namespace

@@ -1,0 +1,125 @@
+#include "qx/print/CXXPDFPages.h"
+
+#include <cairo-pdf.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "QxPdfRenderer.h"
+#include "qx/core/CQxMc.h"
+#include "qx/files/CQxOsUtils.h"
+#include "qx/print/QxPrintedPages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kA4ShortMm = 210.0;
+constexpr double kA4LongMm = 297.0;
+
+}  // namespace
+
+// The file being written: the new file beside the target, its cairo surface and the pages handed over so far.
+struct CXXPDFPages::OpenPdf {
+  std::string target;   // as the caller named it, for the record
+  fs::path targetPath;  // native
+  fs::path tempPath;
+  int fd = -1;
+  bool writeFailed = false;
+  cairo_surface_t* surface = nullptr;
+  std::vector<QxPrintedPage> pages;
+
+  ~OpenPdf() {
+    if (surface != nullptr) cairo_surface_destroy(surface);
+    if (fd >= 0) close(fd);
+    if (!tempPath.empty()) {
+      std::error_code ec;
+      fs::remove(tempPath, ec);
+    }
+  }
+
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+    auto* pdf = static_cast<OpenPdf*>(closure);
+    while (length > 0) {
+      const ssize_t written = write(pdf->fd, data, length);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        pdf->writeFailed = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+      }
+      data += written;
+      length -= static_cast<unsigned int>(written);
+    }
+    return CAIRO_STATUS_SUCCESS;
+  }
+};
+
+CXXPDFPages::CXXPDFPages() = default;
+CXXPDFPages::~CXXPDFPages() = default;
+
+bool CXXPDFPages::OpenFile(const std::string& path) {
+  if (open_ != nullptr || path.empty()) return false;
+  auto pdf = std::make_unique<OpenPdf>();
+  pdf->target = path;
+  pdf->targetPath = fs::path(CQxOsUtils::NativePath(path));
+  const fs::path folder = pdf->targetPath.has_parent_path() ? pdf->targetPath.parent_path() : fs::path(".");
+  std::error_code ec;
+  if (!pdf->targetPath.has_filename() || !fs::is_directory(folder, ec) || fs::is_directory(pdf->targetPath, ec)) {
+    return false;
+  }
+  // mkstemp makes a file of a new name (O_CREAT | O_EXCL): it never opens an existing file or follows a link.
+  std::string pattern = (folder / ("." + pdf->targetPath.filename().string() + ".XXXXXX")).string();
+  pdf->fd = mkstemp(pattern.data());
+  if (pdf->fd < 0) return false;
+  pdf->tempPath = pattern;
+  // A finished drawing is for others to read, unlike the private default of a new temporary file.
+  fchmod(pdf->fd, 0644);
+  pdf->surface = cairo_pdf_surface_create_for_stream(&OpenPdf::Write, pdf.get(), kA4ShortMm * kPointsPerMm,
+                                                     kA4LongMm * kPointsPerMm);
+  if (cairo_surface_status(pdf->surface) != CAIRO_STATUS_SUCCESS) return false;
+  // The document date comes from the host clock, so the same plan gives the same bytes.
+  if (CQxMc* mc = GetQxMc()) {
+    cairo_pdf_surface_set_metadata(pdf->surface, CAIRO_PDF_METADATA_CREATE_DATE, mc->Clock().now.c_str());
+  }
+  open_ = std::move(pdf);
+  return true;
+}
+
+void CXXPDFPages::SetPageData(long pageNumber, const CXXPrintPage& page, long /*copies*/, bool landscape,
+                              long /*mode*/) {
+  if (open_ == nullptr) return;
+  const double width = landscape ? kA4LongMm : kA4ShortMm;
+  const double height = landscape ? kA4ShortMm : kA4LongMm;
+  cairo_pdf_surface_set_size(open_->surface, width * kPointsPerMm, height * kPointsPerMm);
+  cairo_t* cr = cairo_create(open_->surface);
+  cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+  QxRenderPage(cr, page, height);
+  cairo_show_page(cr);
+  cairo_destroy(cr);
+
+  QxPrintedPage record{open_->target, pageNumber, landscape, {}};
+  for (const CXXGraphController& drawing : page.Drawings()) record.drawings.push_back(QxRecordDrawing(drawing));
+  open_->pages.push_back(std::move(record));
+}
+
+bool CXXPDFPages::CloseFile() {
+  if (open_ == nullptr) return false;
+  std::unique_ptr<OpenPdf> pdf = std::move(open_);
+  cairo_surface_finish(pdf->surface);
+  bool ok = cairo_surface_status(pdf->surface) == CAIRO_STATUS_SUCCESS && !pdf->writeFailed;
+  cairo_surface_destroy(pdf->surface);
+  pdf->surface = nullptr;
+  ok = close(pdf->fd) == 0 && ok;
+  pdf->fd = -1;
+  // rename replaces the directory entry of the target: a link there is replaced, never followed.
+  if (!ok || std::rename(pdf->tempPath.c_str(), pdf->targetPath.c_str()) != 0) return false;
+  pdf->tempPath.clear();
+  for (QxPrintedPage& page : pdf->pages) QxPrintedPages::Get().Add(std::move(page));
+  return true;
+}
