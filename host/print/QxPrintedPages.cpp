@@ -31,7 +31,7 @@ std::vector<QxPrintedPage> QxPrintedPages::Take() {
 QxPrintedDrawing QxRecordDrawing(const CXXGraphController& drawing) {
   QxPrintedDrawing record{drawing.GetScale(), drawing.GetPos(), {}};
   for (const CXXGraphItem& item : drawing.Items()) {
-    record.primitives.push_back({KindName(item.kind), item.points, item.text, item.height});
+    record.primitives.push_back({KindName(item.kind), item.points, item.text, item.height, {}});
   }
   return record;
 }
