@@ -179,9 +179,7 @@ void C_KESSA_MASTERPO_KVT::Artikelfindung() {
       RedBoxAddEntry("seidengrau_eichesanremo_dekor2a");
     }
 
-    constexpr double kLowest = -1.7976931348623157e+308;
-    JtTools::GA_Artikelfindung(this, 2, role, hinge, 0, frontFamily, design, code3, "", "", "", "", kLowest, kLowest,
-                               kLowest, -2147483647L, -1, false, 1023, -1, -1, -1);
+    KessaGaArtikelsuche(*this, 2, role, hinge, 0, frontFamily, design, code3);
     AddString(ATTR_COMPLETE_ARTICLE_NO, model + "." + GetStringLocal(ATTR_ARTICLE_NO, ""), true);
     CQXBasicTools::SetPropertyKeysViaAusfBit(this, GetStringGlobal(ATTR_ARTICLE_NO, "", 0), false, false);
   }

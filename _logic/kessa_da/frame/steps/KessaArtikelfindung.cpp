@@ -19,6 +19,13 @@ KessaAlignModeAside::~KessaAlignModeAside() {
   element_.AddLong(ATTR_ALIGN_MODE, saved_, true);
 }
 
+void KessaGaArtikelsuche(CPO_QX& element, long mode, const std::string& role, const std::string& hinge, long alignMode,
+                         const std::string& value1, const std::string& value2, const std::string& value3) {
+  constexpr double kOpen = std::numeric_limits<double>::lowest();
+  JtTools::GA_Artikelfindung(&element, mode, role, hinge, alignMode, value1, value2, value3, "", "", "", "", kOpen,
+                             kOpen, kOpen, -2147483647L, -1L, false, 1023L, -1L, -1L, -1L);
+}
+
 namespace {
 
 constexpr char kBaseRole[] = "G";
@@ -55,12 +62,10 @@ bool ApplyBaseElementRule(CPO_QX& element, const CPO_QX* left, Request& request)
   return true;
 }
 
-// The host's search with the fixed tail of its argument list.
+// The host's search with the element's request.
 void Search(CPO_QX& element, long mode, const Request& request, long alignMode, const std::string& value1 = "",
             const std::string& value2 = "") {
-  constexpr double kOpen = std::numeric_limits<double>::lowest();
-  JtTools::GA_Artikelfindung(&element, mode, request.role, request.hinge, alignMode, value1, value2, "", "", "", "", "",
-                             kOpen, kOpen, kOpen, -2147483647L, -1L, false, 1023L, -1L, -1L, -1L);
+  KessaGaArtikelsuche(element, mode, request.role, request.hinge, alignMode, value1, value2);
 }
 
 std::string CtpString(const CPO_QX& element, const char* column, const std::string& row, const std::string& sub) {

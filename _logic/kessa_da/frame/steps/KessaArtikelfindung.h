@@ -9,7 +9,15 @@
 // MURVEN and the cabinet system take the alignment mode off the element while the search runs and give it back as
 // the element's own value afterwards, also when the search (or anything between) raises.
 
+#include <string>
+
 #include "qx/core/CPO_QX.h"
+
+// The host's base-and-attachment article search (JtTools::GA_Artikelfindung) for the element with up to three search
+// values; the open size limits and flags that every caller passes are filled in here. The result is the host's.
+void KessaGaArtikelsuche(CPO_QX& element, long mode, const std::string& role, const std::string& hinge, long alignMode,
+                         const std::string& value1 = "", const std::string& value2 = "",
+                         const std::string& value3 = "");
 
 // Takes the alignment mode off the element for the time of the search and writes it back as the element's own value
 // when the scope ends, whether the scope ends normally or by an error.

@@ -1,12 +1,12 @@
 #include "lines/murven/C_KESSA_MURVEN_GA_REGAL.h"
 
-#include <limits>
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaArtikelfindung.h"
 #include "frame/steps/KessaGaEvaluation.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaSteps.h"
@@ -39,9 +39,7 @@ bool HasNeighbours(CPO_QX* shelf, const char* table) {
 
 // The host's row article search for the shelf; its answer is not needed.
 void FindRowArticle(CPO_QX* shelf, const std::string& role, const std::string& hinge, long alignMode) {
-  constexpr double kNone = -std::numeric_limits<double>::max();
-  JtTools::GA_Artikelfindung(shelf, 0, role, hinge, alignMode, "", "", "", "", "", "", "", kNone, kNone, kNone,
-                             -2147483647, -1, false, 1023, -1, -1, -1);
+  KessaGaArtikelsuche(*shelf, 0, role, hinge, alignMode);
 }
 
 struct RowModel {

@@ -1,11 +1,11 @@
 #include "objects/cabinet/C_KESSA_SCH_REGAL.h"
 
-#include <limits>
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaArtikelfindung.h"
 #include "kessa_keys.h"
 #include "objects/cabinet/KessaCabinetFinish.h"
 #include "objects/cabinet/KessaKranzContainer.h"
@@ -127,9 +127,7 @@ void ApplyExactHeight(CPO_QX* shelf, const Readings& r, const std::string& model
 }
 
 void DetermineGaArticle(CPO_QX* shelf, const Readings& r) {
-  constexpr double kOpen = std::numeric_limits<double>::lowest();
-  JtTools::GA_Artikelfindung(shelf, 0, r.role, r.hinge, r.alignMode, "", "", "", "", "", "", "", kOpen, kOpen, kOpen,
-                             -2147483647L, -1L, false, 1023L, -1L, -1L, -1L);
+  KessaGaArtikelsuche(*shelf, 0, r.role, r.hinge, r.alignMode);
 }
 
 // An "NGA" unit keeps a width other than its standard one as its custom width, ordered under type code 3. Back at
