@@ -15,12 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Product data of one program "P1" (table name to text) written to a temporary folder and loaded into the info
-// centre for the test.
+// Product data of one program "P1" (table name to text) written to a temporary folder of its own test (tests run
+// side by side) and loaded into the info centre for the test.
 using Tables = std::map<std::string, std::string>;
 class ProductData {
  public:
-  explicit ProductData(const Tables& tables) : folder_(fs::path(::testing::TempDir()) / "jt_product_data") {
+  explicit ProductData(const Tables& tables)
+      : folder_(fs::path(::testing::TempDir()) /
+                ("jt_product_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "P1" / "tables");
     for (const auto& [name, text] : tables) std::ofstream(folder_ / "P1" / "tables" / (name + ".qxt")) << text;
