@@ -5,20 +5,13 @@
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "kessa_keys.h"
 
-namespace {
-
-constexpr long kCarcass = 511;
-constexpr long kFront = 513;
-
-}  // namespace
-
 void RunBeimoebelBettSchrank(CPO_QX* cabinet, KessaErrorFrame& frame, const KessaBettSchrank& profile,
                              const KessaBeforeBody& beforeBody) {
   GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(cabinet);
   const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*cabinet, KessaArticleRead::kGlobal);
   const std::string name = BeimoebelGraphicName(*cabinet, identity.article);
-  const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(cabinet, kCarcass);
-  const KessaBeimoebelFinish front = ResolveBeimoebelFinish(cabinet, kFront);
+  const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(cabinet, kBeimoebelCarcass);
+  const KessaBeimoebelFinish front = ResolveBeimoebelFinish(cabinet, kBeimoebelFront);
   cabinet->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, BeimoebelFinishFamily(identity, front));
 
   FillBeimoebelNeighbourTables(cabinet, {kNeighboursLeft, kNeighboursRight, kNeighboursBelow});

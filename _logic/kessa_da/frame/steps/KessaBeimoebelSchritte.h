@@ -15,6 +15,10 @@
 
 #include "qx/core/CPO_QX.h"
 
+// The finish properties of carcass and front of the SOLT, VURM, GLUV and KE3W add-on pieces.
+inline constexpr long kBeimoebelCarcass = 511;
+inline constexpr long kBeimoebelFront = 513;
+
 struct KessaBeimoebelIdentity {
   std::string program;
   std::string manufacturer;

@@ -27,8 +27,8 @@ void C_KESSA_BEIMOEBEL_KE3W_REGALELEMENT::Run() {
     util->SetPoDetailsFromCompleteArticleNumber(this);
     WriteKe3wOptionFlag(this);
     const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*this, KessaArticleRead::kLocal);
-    const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(this, kKe3wCarcass);
-    const KessaBeimoebelFinish front = ResolveBeimoebelFinish(this, kKe3wFront);
+    const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(this, kBeimoebelCarcass);
+    const KessaBeimoebelFinish front = ResolveBeimoebelFinish(this, kBeimoebelFront);
     util->PruefeFrontOberFlaeche(this);
     const KessaBeimoebelFinish handle = ResolveBeimoebelFinish(this, kKe3wHandle);
     WriteKe3wHandle(this, identity, handle, kShelfHandle);

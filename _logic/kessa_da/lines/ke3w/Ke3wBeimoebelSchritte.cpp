@@ -50,8 +50,8 @@ void RunKe3wSchrankOderKlappbett(CPO_QX* piece, Ke3wPiece kind) {
   const bool bed = kind == Ke3wPiece::kKlappbett;
   GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(piece);
   const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*piece, KessaArticleRead::kLocal);
-  const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(piece, kKe3wCarcass);
-  const KessaBeimoebelFinish front = ResolveBeimoebelFinish(piece, kKe3wFront);
+  const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(piece, kBeimoebelCarcass);
+  const KessaBeimoebelFinish front = ResolveBeimoebelFinish(piece, kBeimoebelFront);
   const std::string family = BeimoebelFinishFamily(identity, front);
   piece->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, family);
   const KessaBeimoebelFinish handle = ResolveBeimoebelFinish(piece, kKe3wHandle);

@@ -12,8 +12,6 @@
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "qx/jt/CPO_JT.h"
 
-inline constexpr long kKe3wCarcass = 511;
-inline constexpr long kKe3wFront = 513;
 inline constexpr long kKe3wHandle = 514;
 
 // fixedHandle: the program "DEMB"'s handle finish of the class, null for none.

@@ -14,8 +14,6 @@ constexpr KessaFrameSite kRunFrame{
     .startLine = 21, .handlerLine = 150, .method = "C_KESSA_BEIMOEBEL_SOLT_SCHRANK::Run"};
 constexpr KessaFrameSite kDropFrame{
     .startLine = 167, .handlerLine = 197, .method = "C_KESSA_BEIMOEBEL_SOLT_SCHRANK::SetAlignByDrop"};
-constexpr long kCarcass = 511;
-constexpr long kFront = 513;
 constexpr double kFloorTolerance = 0.001;
 
 }  // namespace
@@ -33,8 +31,8 @@ void C_KESSA_BEIMOEBEL_SOLT_SCHRANK::Run() {
     KessaUtil* util = GetKessaUtil();
     util->SetPoDetailsFromCompleteArticleNumber(this);
     const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*this, KessaArticleRead::kLocal);
-    const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(this, kCarcass);
-    const KessaBeimoebelFinish front = ResolveBeimoebelFinish(this, kFront);
+    const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(this, kBeimoebelCarcass);
+    const KessaBeimoebelFinish front = ResolveBeimoebelFinish(this, kBeimoebelFront);
     F_SS(FN_KESSA_FRONTOBERFLAECHE_S, BeimoebelFinishFamily(identity, front));
     const std::string name = BeimoebelGraphicName(*this, GetStringLocal(ATTR_ARTICLE_NO, ""));
 
