@@ -14,7 +14,8 @@ void RunBeimoebelBettSchrank(CPO_QX* cabinet, KessaErrorFrame& frame, const Kess
   const KessaBeimoebelFinish front = ResolveBeimoebelFinish(cabinet, kBeimoebelFront);
   cabinet->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, BeimoebelFinishFamily(identity, front));
 
-  FillBeimoebelNeighbourTables(cabinet, {kNeighboursLeft, kNeighboursRight, kNeighboursBelow});
+  FillBeimoebelNeighbourTables(cabinet,
+                               {kBeimoebelNeighboursLeft, kBeimoebelNeighboursRight, kBeimoebelNeighboursBelow});
   const double offsetZ = BeimoebelSupportFromBelow(cabinet, profile.supportingTypes);
   const KessaBedsBeside beds = FindBedsBeside(cabinet, profile.bedType);
 

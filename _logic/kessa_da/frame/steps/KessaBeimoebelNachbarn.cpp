@@ -22,8 +22,8 @@ struct Face {
 };
 
 Face FaceOf(const CPO_QX& cabinet, const std::string& table) {
-  if (table == kNeighboursLeft) return {cabinet.GetP1(), cabinet.GetP5(), cabinet.GetP4()};
-  if (table == kNeighboursRight) return {cabinet.GetP2(), cabinet.GetP3(), cabinet.GetP6()};
+  if (table == kBeimoebelNeighboursLeft) return {cabinet.GetP1(), cabinet.GetP5(), cabinet.GetP4()};
+  if (table == kBeimoebelNeighboursRight) return {cabinet.GetP2(), cabinet.GetP3(), cabinet.GetP6()};
   return {cabinet.GetP1(), cabinet.GetP4(), cabinet.GetP2()};
 }
 
@@ -80,7 +80,7 @@ void FillBeimoebelNeighbourTables(CPO_QX* cabinet, std::initializer_list<const c
 
 double BeimoebelSupportFromBelow(CPO_QX* cabinet, const std::vector<long>& supportingTypes) {
   std::vector<KessaSpan> supports;
-  for (const NeighbourRow& row : ReadNeighbourRows(cabinet, kNeighboursBelow)) {
+  for (const NeighbourRow& row : ReadNeighbourRows(cabinet, kBeimoebelNeighboursBelow)) {
     if (IsOneOf(row.object, supportingTypes)) supports.push_back(row.contact);
   }
   if (supports.empty()) return 0.0;
@@ -92,8 +92,8 @@ double BeimoebelSupportFromBelow(CPO_QX* cabinet, const std::vector<long>& suppo
 }
 
 KessaBedsBeside FindBedsBeside(CPO_QX* cabinet, long bedType) {
-  const KessaBedsBeside beds{.left = HasBed(cabinet, kNeighboursLeft, bedType),
-                             .right = HasBed(cabinet, kNeighboursRight, bedType)};
+  const KessaBedsBeside beds{.left = HasBed(cabinet, kBeimoebelNeighboursLeft, bedType),
+                             .right = HasBed(cabinet, kBeimoebelNeighboursRight, bedType)};
   cabinet->F_SL(FN_KESSA_GLUV_NACHBAR_BETT_LI_S, beds.left ? 1 : 0);
   cabinet->F_SL(FN_KESSA_GLUV_NACHBAR_BETT_RE_S, beds.right ? 1 : 0);
   return beds;

@@ -17,9 +17,9 @@
 
 #include "qx/core/CPO_QX.h"
 
-inline constexpr char kNeighboursLeft[] = "Nachbarn_Links";
-inline constexpr char kNeighboursRight[] = "Nachbarn_Rechts";
-inline constexpr char kNeighboursBelow[] = "Nachbarn_Unten";
+inline constexpr char kBeimoebelNeighboursLeft[] = "Nachbarn_Links";
+inline constexpr char kBeimoebelNeighboursRight[] = "Nachbarn_Rechts";
+inline constexpr char kBeimoebelNeighboursBelow[] = "Nachbarn_Unten";
 
 void FillBeimoebelNeighbourTables(CPO_QX* cabinet, std::initializer_list<const char*> tables);
 // The body offset: -20.0 when a supporting piece is below the cabinet, else 0.0.

@@ -79,7 +79,7 @@ void C_KESSA_BEIMOEBEL_PRAXO_SCHRANK::Run() {
         .contrast = ResolveBeimoebelFinish(this, kContrast),
     };
     const std::string family = BeimoebelFinishFamily(identity, finishes.frontVariant);
-    FillBeimoebelNeighbourTables(this, {kNeighboursBelow});
+    FillBeimoebelNeighbourTables(this, {kBeimoebelNeighboursBelow});
     const double offsetZ = BeimoebelSupportFromBelow(this, {TYPEID_BEIMOEBEL_REGALELEMENT});
     const std::string name = GetStringLocal(ATTR_ARTICLE_NO, "");
     F_SS(FN_KESSA_BEIMOEBEL_FRONT_S, family);

@@ -36,7 +36,7 @@ void C_KESSA_BEIMOEBEL_SOLT_SCHRANK::Run() {
     F_SS(FN_KESSA_FRONTOBERFLAECHE_S, BeimoebelFinishFamily(identity, front));
     const std::string name = BeimoebelGraphicName(*this, GetStringLocal(ATTR_ARTICLE_NO, ""));
 
-    FillBeimoebelNeighbourTables(this, {kNeighboursBelow});
+    FillBeimoebelNeighbourTables(this, {kBeimoebelNeighboursBelow});
     const double offsetZ = BeimoebelSupportFromBelow(this, {TYPEID_BEIMOEBEL_REGALELEMENT});
     WriteBeimoebelBody(this, name, offsetZ);
 
