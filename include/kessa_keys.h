@@ -143,6 +143,14 @@ inline constexpr char FN_KESSA_KRANZ_ADD_DISX_RECHTS_D[] = "FN_KESSA_KRANZ_ADD_D
 inline constexpr char FN_KESSA_REGAL_OHNE_FRONT_L[] = "FN_KESSA_REGAL_OHNE_FRONT_L";
 inline constexpr char FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L[] =
     "FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L";
+inline constexpr char FN_KESSA_BEIMOEBEL_FRONT_S[] = "FN_KESSA_BEIMOEBEL_FRONT_S";
+inline constexpr char FN_KESSA_BEIM_BELEUCHT_S[] = "FN_KESSA_BEIM_BELEUCHT_S";
+inline constexpr char FN_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D[] = "FN_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D";
+inline constexpr char FN_KESSA_GLUV_BEIMOEBEL_RICHTUNG_S[] = "FN_KESSA_GLUV_BEIMOEBEL_RICHTUNG_S";
+inline constexpr char FN_KESSA_GLUV_NACHBAR_BETT_LI_S[] = "FN_KESSA_GLUV_NACHBAR_BETT_LI_S";
+inline constexpr char FN_KESSA_GLUV_NACHBAR_BETT_RE_S[] = "FN_KESSA_GLUV_NACHBAR_BETT_RE_S";
+inline constexpr char FN_KESSA_MODNR_GRUNDELEMENT_S[] = "FN_KESSA_MODNR_GRUNDELEMENT_S";
+inline constexpr char CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D[] = "CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -338,6 +346,13 @@ inline constexpr long ATTR_CROWN_SECTION_FLAG_LEFT = 4001214;
 inline constexpr long ATTR_CROWN_SECTION_FLAG_RIGHT = 4001215;
 inline constexpr long ATTR_CROWN_SECTION_COUNT = 4001216;
 inline constexpr long ATTR_CROWN_SECTION_4001218 = 4001218;
+inline constexpr long ATTR_DOUBLE_10593 = 10593;
+inline constexpr long ATTR_DOUBLE_4001155 = 4001155;
+inline constexpr long ATTR_LONG_13270 = 13270;
+inline constexpr long ATTR_LONG_4001186 = 4001186;
+inline constexpr long ATTR_LONG_4001191 = 4001191;
+inline constexpr long ATTR_STRING_21211 = 21211;
+inline constexpr long ATTR_STRING_4001185 = 4001185;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -609,6 +624,8 @@ inline constexpr KessaChildId CHILD_PART_350_1{350, 1};
 inline constexpr KessaChildId CHILD_POS_12_3{12, 3};
 inline constexpr KessaChildId CHILD_POS_80{80, 0};
 inline constexpr KessaChildId CHILD_POS_85{85, 0};
+inline constexpr KessaChildId CHILD_POS_100_0{100, 0};
+inline constexpr KessaChildId CHILD_POS_106{106, 12133};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
