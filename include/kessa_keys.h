@@ -151,6 +151,12 @@ inline constexpr char FN_KESSA_GLUV_NACHBAR_BETT_LI_S[] = "FN_KESSA_GLUV_NACHBAR
 inline constexpr char FN_KESSA_GLUV_NACHBAR_BETT_RE_S[] = "FN_KESSA_GLUV_NACHBAR_BETT_RE_S";
 inline constexpr char FN_KESSA_MODNR_GRUNDELEMENT_S[] = "FN_KESSA_MODNR_GRUNDELEMENT_S";
 inline constexpr char CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D[] = "CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D";
+inline constexpr char FN_KESSA_BEIMOEBEL_GRIFF_TEXTURSUFFIX_S[] = "FN_KESSA_BEIMOEBEL_GRIFF_TEXTURSUFFIX_S";
+inline constexpr char FN_KESSA_BEIM_ZUSATZHOEHE_D[] = "FN_KESSA_BEIM_ZUSATZHOEHE_D";
+inline constexpr char FN_KESSA_BEIM_TM_S[] = "FN_KESSA_BEIM_TM_S";
+inline constexpr char FN_KESSA_KT_HOLZ_L[] = "FN_KESSA_KT_HOLZ_L";
+inline constexpr char FN_KESSA_KT_FRONT_L[] = "FN_KESSA_KT_FRONT_L";
+inline constexpr char FN_KESSA_KT_SP_EING_L[] = "FN_KESSA_KT_SP_EING_L";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -208,6 +214,8 @@ inline constexpr char CTP_QX_MITTELSEITE_DICKE_D[] = "CTP_QX_MITTELSEITE_DICKE_D
 inline constexpr char CTP_QX_SONDERANFERTIGUNG_ERLAUBT_BITCODE_L[] = "CTP_QX_SONDERANFERTIGUNG_ERLAUBT_BITCODE_L";
 inline constexpr char CTP_KESSA_PAVISK_GRIFF_EINSEITIG_L[] = "CTP_KESSA_PAVISK_GRIFF_EINSEITIG_L";
 inline constexpr char CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S[] = "CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S";
+inline constexpr char CTP_KESSA_HGFRONT_VORH_L[] = "CTP_KESSA_HGFRONT_VORH_L";
+inline constexpr char CTP_KESSA_GLASAUFLAGE_VORH_L[] = "CTP_KESSA_GLASAUFLAGE_VORH_L";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -353,6 +361,9 @@ inline constexpr long ATTR_LONG_4001186 = 4001186;
 inline constexpr long ATTR_LONG_4001191 = 4001191;
 inline constexpr long ATTR_STRING_21211 = 21211;
 inline constexpr long ATTR_STRING_4001185 = 4001185;
+inline constexpr long ATTR_LONG_4001205 = 4001205;
+inline constexpr long ATTR_LONG_4001085 = 4001085;
+inline constexpr long ATTR_LONG_4001004 = 4001004;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -373,6 +384,8 @@ inline constexpr long KEY_RECOMMENDED_ARTICLE = 4002025;
 inline constexpr long KEY_HINGE_LEFT = 4001224;
 inline constexpr long KEY_MIRRORED_DIVISION = 4002033;
 inline constexpr long KEY_WITHOUT_CFT = 4001223;
+inline constexpr long KEY_4001086 = 4001086;
+inline constexpr long KEY_4001205 = 4001205;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -586,6 +599,14 @@ inline constexpr long AUSF_PROP_704 = 704;
 inline constexpr long AUSF_PROP_707 = 707;
 inline constexpr long AUSF_PROP_710 = 710;
 inline constexpr long AUSF_PROP_521 = 521;
+inline constexpr long AUSF_PROP_505 = 505;
+inline constexpr long AUSF_PROP_511 = 511;
+inline constexpr long AUSF_PROP_514 = 514;
+inline constexpr long AUSF_PROP_515 = 515;
+inline constexpr long AUSF_PROP_520 = 520;
+inline constexpr long AUSF_PROP_528 = 528;
+inline constexpr long AUSF_PROP_530 = 530;
+inline constexpr long AUSF_PROP_570 = 570;
 
 // Child identity pairs (main key, sub key).
 inline constexpr KessaChildId CHILD_BODY{10, 0};
@@ -626,6 +647,9 @@ inline constexpr KessaChildId CHILD_POS_80{80, 0};
 inline constexpr KessaChildId CHILD_POS_85{85, 0};
 inline constexpr KessaChildId CHILD_POS_100_0{100, 0};
 inline constexpr KessaChildId CHILD_POS_106{106, 12133};
+inline constexpr KessaChildId CHILD_PART_13656_0{13656, 0};
+inline constexpr KessaChildId CHILD_POS_14356{14356, 12453};
+inline constexpr KessaChildId CHILD_MARKER_1272_135{1272, 135};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;

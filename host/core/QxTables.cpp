@@ -1,12 +1,17 @@
 #include "qx/core/QxTables.h"
 
 #include "qx/core/QxString.h"
+#include "qx/tables/QxTableFile.h"
 
 std::string CQxStringTable::GetString(long col, long row, const std::string& def) const {
   if (row < 0 || col < 0 || row >= GetRowCount()) return def;
   const auto& cells = rows_[static_cast<size_t>(row)];
   if (col >= static_cast<long>(cells.size())) return def;
   return cells[static_cast<size_t>(col)];
+}
+
+double CQxStringTable::GetDouble(long col, long row, double def, long /*number*/, long /*flag*/) const {
+  return QxParseDoubleCell(GetString(col, row, "")).value_or(def);
 }
 
 void CQxStringTable::SetString(long col, long row, const std::string& value) {

@@ -65,7 +65,7 @@ constexpr ClassCase kClasses[] = {
     {4000126, "C_KESSA_BEIMOEBEL_BETT", Base::kMasterpo, kOwnKey},
     {4000127, "C_KESSA_FITTING_INSERT_KOPFTEIL", Base::kJt, kOwnKey},
     {4000128, "C_KESSA_BEIMOEBEL_BETTBANK", Base::kMasterpo, kNoOwnKey},
-    {4000129, "C_KESSA_SPIEGEL", Base::kMasterpo, kNoOwnKey},
+    {4000129, "C_KESSA_SPIEGEL", Base::kMasterpo, kNoOwnKey, 4001086},
     {4000130, "C_KESSA_HAENGEELEMENT", Base::kMasterpo, kNoOwnKey},
     {4000131, "C_KESSA_SCH_DF_BG_AUSKLINKUNG", Base::kJt, kOwnKey},
     {4000132, "C_KESSA_SCHIENEN", Base::kMasterpo, kNoOwnKey},

@@ -142,13 +142,12 @@ TEST_F(MasterRun, MakesOneArticlePositionPerRecordOfTheGlobalPositionList) {
 TEST_F(MasterRun, ARepeatedPassUpdatesTheSamePositions) {
   master->AddString(ATTR_GLOBAL_POSITION_LIST, "A1#2#0#-1#500#-1", true);
   Evaluate();
-  ASSERT_EQ(master->GetChildCount(), 1);
-  const CPO_QX* first = master->GetChild(0);
+  const CPO_QX* first = KessaChild(master, "435435.1");
+  ASSERT_NE(first, nullptr);
 
   master->AddString(ATTR_GLOBAL_POSITION_LIST, "A2#3#0#-1#500#-1", true);
   Evaluate();
-  ASSERT_EQ(master->GetChildCount(), 1);
-  EXPECT_EQ(master->GetChild(0), first);
+  EXPECT_EQ(KessaChild(master, "435435.1"), first);
   EXPECT_EQ(Positions(), (std::vector<Position>{{1, "A2", 3, 0, {1000, 500, 2000}}}));
 }
 

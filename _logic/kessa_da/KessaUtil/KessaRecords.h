@@ -5,9 +5,9 @@
 //   requests its children on every pass updates them in place. When the host gives no child, nothing is written.
 // - red-box codes, which the host shows as the object's message;
 // - the global position list a master's product data gives it;
-// - the four ways of reading the program tables: the active finish of a property, the search-type tag, the
-//   information constants and the two-range surcharge table. A lookup never raises: a miss gives the default, and
-//   the caller takes the default to mean that nothing is defined.
+// - the five ways of reading the program tables: the active finish of a property, the search-type tag, the
+//   information constants, the parameter queries and the two-range surcharge table. A lookup never raises: a miss gives
+//   the default, and the caller takes the default to mean that nothing is defined.
 
 #include <optional>
 #include <string>
@@ -134,6 +134,13 @@ inline long InfoConstantL(const CPO_QX* object, const std::string& name, const s
 inline double InfoConstantD(const CPO_QX* object, const std::string& name, const std::string& sub = "",
                             double def = 0.0) {
   return GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_INFOKONSTANTE_D, def, name, sub, true);
+}
+
+// KessaQuery: the result of a parameter query of the object's program ("-q-modellnr", "-q-beimmodellnr" ...) for the
+// leading search values, every further one ""; "" when no row matches.
+template <typename... Params>
+std::string KessaQuery(const CPO_QX* object, const std::string& query, const Params&... params) {
+  return GetQxInfoCenter()->QueryTableGetInfoValue(object, query, false, true, 0, params...);
 }
 
 // SurchargeRangeLookup: the entry of a two-range table of the program ("-aufpreise" unless named: "-ArtNr-Zubehoer",

@@ -12,6 +12,8 @@ class CQxStringTable {
   long GetRowCount() const { return static_cast<long>(rows_.size()); }
   // Column first, then row, then the default for a cell that does not exist.
   std::string GetString(long col, long row, const std::string& def) const;
+  // The cell as a number when the whole cell is one; the default for any other cell or one that does not exist.
+  double GetDouble(long col, long row, double def, long number = -1, long flag = 0) const;
   void SetString(long col, long row, const std::string& value);
   void SetDouble(long col, long row, double value);
   void AddRow(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
