@@ -1,5 +1,7 @@
 #include "KessaUtil/KessaRecords.h"
 
+#include "qx/core/CVars.h"
+
 CPO_QX* GeometryRecord::Make(CPO_QX* parent, KessaChildId id) const {
   CPO_QX* part = RequestKessaChild(parent, id, CLASS_GEOMETRY_PART);
   if (part == nullptr) return nullptr;
@@ -75,4 +77,9 @@ ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, lon
   finish.key = JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, finish.index, false, false);
   if (finish.key > 0) finish.value = object->GetStringGlobal(finish.key, "", 0);
   return finish;
+}
+
+long KessaDropSide() {
+  const CVars* vars = GetVarGlobalTemp();
+  return vars == nullptr ? 0 : vars->GetLong(GVAR_DROP_SIDE, 0);
 }

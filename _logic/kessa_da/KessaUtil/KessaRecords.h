@@ -111,6 +111,9 @@ struct ActiveFinish {
 
 ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, long defaultIndex = 0);
 
+// The drop side the host reports for the running drop (global temporary variable 50): 4 left, 8 right, 0 none.
+long KessaDropSide();
+
 // SearchTypeTag: how the program parameterises its model-number or article-number query (row "SYSTEM"; beds pass the
 // sub key "BETT"). "" when the program has no tag.
 enum class KessaQueryKind { kModelNumber, kArticleNumber };

@@ -15,7 +15,6 @@
 #include "qx/core/CQxMath3D.h"
 #include "qx/core/CQxMc.h"
 #include "qx/core/CSearchLOList.h"
-#include "qx/core/CVars.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 #include "qx/jt/JtTools.h"
 #include "qx/tables/CQxInfoCenter.h"
@@ -39,11 +38,6 @@ QxPoint DropPoint() {
   const CQxMc* mc = GetQxMc();
   if (mc != nullptr) CQxMath3D::PCopy(point, mc->PickGetPickPointLocal());
   return point;
-}
-
-long DropSide() {
-  const CVars* vars = GetVarGlobalTemp();
-  return vars == nullptr ? 0 : vars->GetLong(GVAR_DROP_SIDE, 0);
 }
 
 long PlacerType(const CPO_QX* piece) {
@@ -89,7 +83,7 @@ bool PlaceAtHit(CPO_QX* piece, const CPO_QX* hit, const QxPoint& local) {
 // Beside a bed: on its right when the drop point lies in its right half or the drop was on its right side, else on
 // its left; in both cases flush with its back.
 double BesideBedX(const CPO_QX* piece, const CPO_QX* bed, const QxPoint& drop) {
-  const bool right = drop.x >= bed->GetDimX() / 2.0 || DropSide() == CJtAlignAndDrop::kDropRight;
+  const bool right = drop.x >= bed->GetDimX() / 2.0 || KessaDropSide() == CJtAlignAndDrop::kDropRight;
   return right ? bed->GetP2().x : bed->GetP1().x - piece->GetDimX();
 }
 

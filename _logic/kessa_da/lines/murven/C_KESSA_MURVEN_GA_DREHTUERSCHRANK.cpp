@@ -12,7 +12,6 @@
 #include "lines/murven/MurvenWardrobeParts.h"
 #include "qx/core/CQxMc.h"
 #include "qx/core/CSearchLOList.h"
-#include "qx/core/CVars.h"
 #include "qx/core/QxString.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/jt/CJtAlignAndDrop.h"
@@ -364,7 +363,7 @@ bool C_KESSA_MURVEN_GA_DREHTUERSCHRANK::SetAlignByDrop(long mode, double matrix[
   const double outer = info->CtpTableGetInfoValue(this, CTP_QX_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
   const std::string construction = F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
   const std::string alignGroup = GetStringLocal(ATTR_ALIGN_GROUP, "");
-  const long side = GetVarGlobalTemp()->GetLong(GVAR_DROP_SIDE, 0);
+  const long side = KessaDropSide();
   CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(this);
   DelString(ATTR_STRING_21201);
 

@@ -12,7 +12,6 @@
 #include "lines/murven/MurvenGaSteps.h"
 #include "lines/murven/MurvenQuery.h"
 #include "qx/core/CQxMath3D.h"
-#include "qx/core/CVars.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 #include "qx/jt/CQXBasicTools.h"
 #include "qx/jt/JtTools.h"
@@ -186,7 +185,7 @@ bool C_KESSA_MURVEN_GA_REGAL::SetAlignByDrop(long mode, double matrix[4][4]) {
 
     const long slope = GetLongGlobal(ATTR_ROOF_31000, -1, 0);
     const long lowSide = GetLongGlobal(ATTR_ROOF_31001, -1, 0);
-    const long side = GetVarGlobalTemp()->GetLong(GVAR_DROP_SIDE, 0);
+    const long side = KessaDropSide();
     if (slope == 1 && hit != nullptr && hit->GetTypeId() == TYPEID_MURVEN_GA_REGAL) {
       if (lowSide == 2) {
         MovePOLeftRight(-kSlopeShift);

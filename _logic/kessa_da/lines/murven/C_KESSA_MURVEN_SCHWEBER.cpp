@@ -9,7 +9,6 @@
 #include "lines/murven/MurvenQuery.h"
 #include "lines/murven/MurvenWardrobeParts.h"
 #include "qx/core/CQxMath3D.h"
-#include "qx/core/CVars.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/files/QxFormat.h"
 #include "qx/jt/CJtAlignAndDrop.h"
@@ -228,7 +227,7 @@ void C_KESSA_MURVEN_SCHWEBER::Run() {
 }
 
 bool C_KESSA_MURVEN_SCHWEBER::SetAlignByDrop(long mode, double matrix[4][4]) {
-  const long side = GetVarGlobalTemp()->GetLong(GVAR_DROP_SIDE, 0);
+  const long side = KessaDropSide();
   CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(this);
   if (!CJtAlignAndDrop::SetAlignByDrop_Masterpo(this, mode, matrix)) return false;
   if (hit == nullptr || hit->GetTypeId() != TYPEID_SCHRANK) return true;

@@ -9,7 +9,6 @@
 #include "kessa_keys.h"
 #include "lines/pavisk/C_KESSA_PAVISK_GA_ANBAUSCHRANK.h"
 #include "qx/core/CQxMath3D.h"
-#include "qx/core/CVars.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 #include "qx/tables/CQxInfoCenter.h"
 
@@ -18,11 +17,6 @@ namespace {
 constexpr double kJoint = 16.0;
 constexpr double kCornerExtra = 32.0;
 constexpr double kSameHeight = 0.001;
-
-long DropSide() {
-  const CVars* vars = GetVarGlobalTemp();
-  return vars == nullptr ? 0 : vars->GetLong(GVAR_DROP_SIDE, 0);
-}
 
 // The two elements of the joint: the one being dropped (own) and the one it was dropped beside (hit).
 struct Joint {
@@ -104,7 +98,7 @@ bool C_KESSA_PAVISK_GA_ANBAUSCHRANK::SetAlignByDrop(long mode, double matrix[4][
   const double outer = info->CtpTableGetInfoValue(this, CTP_QX_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
   const std::string ownConstruction = F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "");
   const std::string alignGroup = GetStringLocal(ATTR_ALIGN_GROUP, "");
-  const long side = DropSide();
+  const long side = KessaDropSide();
 
   CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(this);
   if (hit == nullptr) return false;

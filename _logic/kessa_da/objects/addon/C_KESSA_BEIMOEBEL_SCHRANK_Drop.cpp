@@ -1,6 +1,7 @@
 // The add-on cabinet's drop, inside the error frame: against a wall panel, into a shelf element or onto a
 // chest-wardrobe by their rules, else the host's default drop, after which a cabinet dropped beside an object with
 // outer side panels moves past them. False after an error.
+#include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
 #include "kessa_keys.h"

@@ -3,6 +3,7 @@
 // A diagonal corner element meeting a hinged-door cabinet with a crown is put at the pick point instead.
 #include <string>
 
+#include "KessaUtil/KessaRecords.h"
 #include "kessa_keys.h"
 #include "objects/cabinet/C_KESSA_SCHRANK.h"
 #include "objects/cabinet/KessaCabinetFinish.h"

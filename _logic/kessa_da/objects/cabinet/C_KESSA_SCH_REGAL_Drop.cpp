@@ -3,6 +3,7 @@
 // and the corner corrections by the hit object's construction type. False after an error.
 #include <string>
 
+#include "KessaUtil/KessaRecords.h"
 #include "frame/KessaErrorFrame.h"
 #include "kessa_keys.h"
 #include "objects/cabinet/C_KESSA_SCH_REGAL.h"

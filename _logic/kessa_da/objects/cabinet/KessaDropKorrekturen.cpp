@@ -2,7 +2,6 @@
 
 #include "kessa_keys.h"
 #include "qx/core/CPO_QX.h"
-#include "qx/core/CVars.h"
 
 namespace {
 
@@ -17,10 +16,6 @@ bool HitMatches(long wanted, const CPO_QX* hit) {
 }
 
 }  // namespace
-
-long KessaDropSide() {
-  return GetVarGlobalTemp()->GetLong(GVAR_DROP_SIDE, 0);
-}
 
 std::string KessaConstructionType(const CPO_QX* object) {
   return object == nullptr ? "" : object->F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "");

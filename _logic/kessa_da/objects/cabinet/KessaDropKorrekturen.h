@@ -24,9 +24,6 @@ struct KessaDropCorrection {
   double distance;
 };
 
-// The drop side the host reports (global temporary variable 50): 4 left, 8 right, 0 none.
-long KessaDropSide();
-
 // The construction type of an object (its feature FN_QX_PLANTYPE_CONSTR_TYPE_S); "" for no object.
 std::string KessaConstructionType(const CPO_QX* object);
 
