@@ -143,6 +143,12 @@ inline constexpr char FN_KESSA_KRANZ_ADD_DISX_RECHTS_D[] = "FN_KESSA_KRANZ_ADD_D
 inline constexpr char FN_KESSA_REGAL_OHNE_FRONT_L[] = "FN_KESSA_REGAL_OHNE_FRONT_L";
 inline constexpr char FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L[] =
     "FN_QX_ROOF_COMPLETE_SLANTED_NOT_ALLOWED_BITCODE_L";
+inline constexpr char FN_KESSA_PASSEPARTOUT_OFFSET_AKTIV_D[] = "FN_KESSA_PASSEPARTOUT_OFFSET_AKTIV_D";
+inline constexpr char FN_KESSA_BGAP_SUCHPARAM_ARTNR_S[] = "FN_KESSA_BGAP_SUCHPARAM_ARTNR_S";
+inline constexpr char FN_KESSA_INNENBELEUCHTUNG_OBERBODEN_L[] = "FN_KESSA_INNENBELEUCHTUNG_OBERBODEN_L";
+inline constexpr char FN_KESSA_FRONTSUFFIX_S[] = "FN_KESSA_FRONTSUFFIX_S";
+inline constexpr char FN_KESSA_GRIFFSUFFIX_S[] = "FN_KESSA_GRIFFSUFFIX_S";
+inline constexpr char FN_KESSA_BG_SPEZIALFRONT_S[] = "FN_KESSA_BG_SPEZIALFRONT_S";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -200,6 +206,7 @@ inline constexpr char CTP_QX_MITTELSEITE_DICKE_D[] = "CTP_QX_MITTELSEITE_DICKE_D
 inline constexpr char CTP_QX_SONDERANFERTIGUNG_ERLAUBT_BITCODE_L[] = "CTP_QX_SONDERANFERTIGUNG_ERLAUBT_BITCODE_L";
 inline constexpr char CTP_KESSA_PAVISK_GRIFF_EINSEITIG_L[] = "CTP_KESSA_PAVISK_GRIFF_EINSEITIG_L";
 inline constexpr char CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S[] = "CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S";
+inline constexpr char CTP_KESSA_PASSEPARTOUTOFFSET_D[] = "CTP_KESSA_PASSEPARTOUTOFFSET_D";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -338,6 +345,15 @@ inline constexpr long ATTR_CROWN_SECTION_FLAG_LEFT = 4001214;
 inline constexpr long ATTR_CROWN_SECTION_FLAG_RIGHT = 4001215;
 inline constexpr long ATTR_CROWN_SECTION_COUNT = 4001216;
 inline constexpr long ATTR_CROWN_SECTION_4001218 = 4001218;
+inline constexpr long ATTR_PRINT_LABEL_TEXT = 4001095;
+inline constexpr long ATTR_PRINT_LABEL_DX = 4001096;
+inline constexpr long ATTR_PRINT_LABEL_DZ = 4001097;
+inline constexpr long ATTR_PRINT_LABEL_OFF = 13250;
+inline constexpr long ATTR_STRING_4001151 = 4001151;
+inline constexpr long ATTR_ACCESSORY_ARTICLE_NO = 4001147;
+inline constexpr long ATTR_ALT_ARTICLE_NO = 4001148;
+inline constexpr long ATTR_4001167 = 4001167;
+inline constexpr long INFO_4001168 = 4001168;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -358,6 +374,7 @@ inline constexpr long KEY_RECOMMENDED_ARTICLE = 4002025;
 inline constexpr long KEY_HINGE_LEFT = 4001224;
 inline constexpr long KEY_MIRRORED_DIVISION = 4002033;
 inline constexpr long KEY_WITHOUT_CFT = 4001223;
+inline constexpr long KEY_SCHWEBETUERSCHRANK_FAMILY = 4002042;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -609,12 +626,17 @@ inline constexpr KessaChildId CHILD_PART_350_1{350, 1};
 inline constexpr KessaChildId CHILD_POS_12_3{12, 3};
 inline constexpr KessaChildId CHILD_POS_80{80, 0};
 inline constexpr KessaChildId CHILD_POS_85{85, 0};
+inline constexpr KessaChildId CHILD_PART_20_11{20, 11};
+inline constexpr KessaChildId CHILD_POS_100_0{100, 0};
+inline constexpr KessaChildId CHILD_POS_743535_5{743535, 5};
+inline constexpr KessaChildId CHILD_PART_45645_23423{45645, 23423};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
 inline constexpr long POLY_ALL_FACES = 63;
 inline constexpr long POLY_KIND_50010 = 50010;
 inline constexpr long TOUCH_FILTER_10 = 10;
+inline constexpr long VIEW_TYPE_50 = 50;
 
 // Key searches: 8 looks among the object's ancestors, 16 below it.
 inline constexpr long SEARCH_FLAGS_8 = 8;
