@@ -157,6 +157,12 @@ inline constexpr char FN_KESSA_BEIM_TM_S[] = "FN_KESSA_BEIM_TM_S";
 inline constexpr char FN_KESSA_KT_HOLZ_L[] = "FN_KESSA_KT_HOLZ_L";
 inline constexpr char FN_KESSA_KT_FRONT_L[] = "FN_KESSA_KT_FRONT_L";
 inline constexpr char FN_KESSA_KT_SP_EING_L[] = "FN_KESSA_KT_SP_EING_L";
+inline constexpr char FN_KESSA_PASSEPARTOUT_OFFSET_AKTIV_D[] = "FN_KESSA_PASSEPARTOUT_OFFSET_AKTIV_D";
+inline constexpr char FN_KESSA_BGAP_SUCHPARAM_ARTNR_S[] = "FN_KESSA_BGAP_SUCHPARAM_ARTNR_S";
+inline constexpr char FN_KESSA_INNENBELEUCHTUNG_OBERBODEN_L[] = "FN_KESSA_INNENBELEUCHTUNG_OBERBODEN_L";
+inline constexpr char FN_KESSA_FRONTSUFFIX_S[] = "FN_KESSA_FRONTSUFFIX_S";
+inline constexpr char FN_KESSA_GRIFFSUFFIX_S[] = "FN_KESSA_GRIFFSUFFIX_S";
+inline constexpr char FN_KESSA_BG_SPEZIALFRONT_S[] = "FN_KESSA_BG_SPEZIALFRONT_S";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -216,6 +222,7 @@ inline constexpr char CTP_KESSA_PAVISK_GRIFF_EINSEITIG_L[] = "CTP_KESSA_PAVISK_G
 inline constexpr char CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S[] = "CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S";
 inline constexpr char CTP_KESSA_HGFRONT_VORH_L[] = "CTP_KESSA_HGFRONT_VORH_L";
 inline constexpr char CTP_KESSA_GLASAUFLAGE_VORH_L[] = "CTP_KESSA_GLASAUFLAGE_VORH_L";
+inline constexpr char CTP_KESSA_PASSEPARTOUTOFFSET_D[] = "CTP_KESSA_PASSEPARTOUTOFFSET_D";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -364,6 +371,15 @@ inline constexpr long ATTR_STRING_4001185 = 4001185;
 inline constexpr long ATTR_LONG_4001205 = 4001205;
 inline constexpr long ATTR_LONG_4001085 = 4001085;
 inline constexpr long ATTR_LONG_4001004 = 4001004;
+inline constexpr long ATTR_PRINT_LABEL_TEXT = 4001095;
+inline constexpr long ATTR_PRINT_LABEL_DX = 4001096;
+inline constexpr long ATTR_PRINT_LABEL_DZ = 4001097;
+inline constexpr long ATTR_PRINT_LABEL_OFF = 13250;
+inline constexpr long ATTR_STRING_4001151 = 4001151;
+inline constexpr long ATTR_ACCESSORY_ARTICLE_NO = 4001147;
+inline constexpr long ATTR_ALT_ARTICLE_NO = 4001148;
+inline constexpr long ATTR_4001167 = 4001167;
+inline constexpr long INFO_4001168 = 4001168;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -386,6 +402,7 @@ inline constexpr long KEY_MIRRORED_DIVISION = 4002033;
 inline constexpr long KEY_WITHOUT_CFT = 4001223;
 inline constexpr long KEY_4001086 = 4001086;
 inline constexpr long KEY_4001205 = 4001205;
+inline constexpr long KEY_SCHWEBETUERSCHRANK_FAMILY = 4002042;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -650,12 +667,16 @@ inline constexpr KessaChildId CHILD_POS_106{106, 12133};
 inline constexpr KessaChildId CHILD_PART_13656_0{13656, 0};
 inline constexpr KessaChildId CHILD_POS_14356{14356, 12453};
 inline constexpr KessaChildId CHILD_MARKER_1272_135{1272, 135};
+inline constexpr KessaChildId CHILD_PART_20_11{20, 11};
+inline constexpr KessaChildId CHILD_POS_743535_5{743535, 5};
+inline constexpr KessaChildId CHILD_PART_45645_23423{45645, 23423};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
 inline constexpr long POLY_ALL_FACES = 63;
 inline constexpr long POLY_KIND_50010 = 50010;
 inline constexpr long TOUCH_FILTER_10 = 10;
+inline constexpr long VIEW_TYPE_50 = 50;
 
 // Key searches: 8 looks among the object's ancestors, 16 below it.
 inline constexpr long SEARCH_FLAGS_8 = 8;

@@ -52,14 +52,25 @@ ojson PrimitivesJson(const std::vector<QxGraphicPrimitive>& items) {
     for (const QxPoint& p : item.points) points.push_back(PointJson(p));
     ojson primitive = {{"kind", item.kind}, {"points", points}, {"text", item.text}, {"size", item.size}};
     if (!item.style.empty()) primitive["style"] = item.style;
+    if (item.styleName) primitive["styleName"] = *item.styleName;
+    if (item.matrix) primitive["matrix"] = item.matrix->m;
+    if (item.property) primitive["property"] = *item.property;
+    if (item.infoKind) primitive["infoKind"] = *item.infoKind;
     out.push_back(std::move(primitive));
   }
   return out;
 }
 
-// A print step's drawing ("file" null), or a PDF page with its file, number and drawings.
+// A print step's drawing ("file" null, with the object, the view and the print's return value), or a PDF page with its
+// file, number and drawings.
 ojson PageJson(const PrintedPage& page) {
-  if (!page.pdf) return {{"file", nullptr}, {"primitives", PrimitivesJson(page.primitives)}};
+  if (!page.pdf) {
+    return {{"file", nullptr},
+            {"object", page.object},
+            {"view", page.view},
+            {"return", page.returned ? ojson(*page.returned) : ojson(nullptr)},
+            {"primitives", PrimitivesJson(page.primitives)}};
+  }
   ojson drawings = ojson::array();
   for (const QxPrintedDrawing& drawing : page.pdf->drawings) {
     drawings.push_back({{"scale", drawing.scale},

@@ -25,7 +25,7 @@ StepRunner::StepRunner(const Scenario& scenario, CQxMc& mc) : scenario_(scenario
 void StepRunner::Run(const ScenarioStep& step) {
   std::visit([&](const auto& action) { Do(step.path, action); }, step.action);
   if (mc_.TakeRecalculationRequest()) mc_.Evaluate(1);
-  for (QxPrintedPage& page : QxPrintedPages::Get().Take()) pages_.push_back({{}, std::move(page)});
+  for (QxPrintedPage& page : QxPrintedPages::Get().Take()) pages_.push_back({.pdf = std::move(page)});
 }
 
 CPO_QX* StepRunner::Find(const std::string& field, const std::string& id) const {
@@ -110,12 +110,13 @@ void StepRunner::Do(const std::string& path, const DropStep& step) {
 
 void StepRunner::Do(const std::string& path, const PrintStep& step) {
   CPO_QX* object = Find(path + ".object", step.object);
-  CQxViewData view;
+  CQxExportViewData view;
   view.viewType = step.view;
   double matrix[4][4];
   object->GetWorldMatrix().CopyTo(matrix);
-  CallGuarded(*object, "EvaluateData4Print", [&] { object->EvaluateData4Print(&view, matrix); });
-  pages_.push_back({view.graphics.Items(), std::nullopt});
+  std::optional<long> returned;
+  CallGuarded(*object, "EvaluateData4Print", [&] { returned = object->EvaluateData4Print(&view, matrix); });
+  pages_.push_back({view.graphics.Items(), std::nullopt, step.object, step.view, returned});
 }
 
 void StepRunner::Do(const std::string& path, const CallStep& step) {

@@ -15,11 +15,15 @@
 #include "qx/core/CQxMc.h"
 #include "qx/print/QxPrintedPages.h"
 
-// A page of the run's result: the drawing of a print step, or a page the host wrote into a PDF file (with its
-// file, page number and drawings).
+// A page of the run's result: the drawing of a print step (with the object printed, the view type and what its
+// print evaluation returned, none when it raised), or a page the host wrote into a PDF file (with its file, page
+// number and drawings).
 struct PrintedPage {
-  std::vector<QxGraphicPrimitive> primitives;
-  std::optional<QxPrintedPage> pdf;
+  std::vector<QxGraphicPrimitive> primitives{};
+  std::optional<QxPrintedPage> pdf{};
+  std::string object{};
+  long view = 0;
+  std::optional<long> returned{};
 };
 
 class StepRunner {

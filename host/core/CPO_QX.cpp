@@ -56,7 +56,7 @@ bool CPO_QX::SetAction(long /*code*/, bool /*flag*/) {
   return false;
 }
 
-long CPO_QX::EvaluateData4Print(CQxViewData* /*view*/, double /*matrix*/[4][4]) {
+long CPO_QX::EvaluateData4Print(CQxExportViewData* /*view*/, double /*matrix*/[4][4]) {
   return 0;
 }
 

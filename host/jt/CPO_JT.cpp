@@ -21,7 +21,7 @@ void CPO_JT::Run() {
   DefaultEvaluation("CPO_JT::Run", this);
 }
 
-long CPO_JT::EvaluateData4Print(CQxViewData* /*view*/, double /*matrix*/[4][4]) {
+long CPO_JT::EvaluateData4Print(CQxExportViewData* /*view*/, double /*matrix*/[4][4]) {
   DefaultEvaluation("CPO_JT::EvaluateData4Print", this);
   return 0;
 }
@@ -35,7 +35,7 @@ bool CPO_MASTERPO::SetAlignByDrop(long /*mode*/, double /*matrix*/[4][4]) {
   return false;
 }
 
-long CPO_MASTERPO::EvaluateData4Print(CQxViewData* /*view*/, double /*matrix*/[4][4]) {
+long CPO_MASTERPO::EvaluateData4Print(CQxExportViewData* /*view*/, double /*matrix*/[4][4]) {
   DefaultEvaluation("CPO_MASTERPO::EvaluateData4Print", this);
   return 0;
 }

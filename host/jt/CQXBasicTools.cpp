@@ -57,7 +57,7 @@ void CQXBasicTools::CheckNeighboursAndWriteToTable(CPO_QX* object, bool flag1, b
   if (object != nullptr) QxWriteVolumeNeighbourTables(object);
 }
 
-void CQXBasicTools::PrintDimensionFrontHorizontal(CPO_QX* object, CQxViewData* view, const QxPoint& start,
+void CQXBasicTools::PrintDimensionFrontHorizontal(CPO_QX* object, CQxExportViewData* view, const QxPoint& start,
                                                   double length, double distance, const std::string& text) {
   qxcall::Record("PrintDimensionFrontHorizontal", object, view == nullptr ? -1L : view->viewType, start, length,
                  distance, text);

@@ -31,7 +31,11 @@ std::vector<QxPrintedPage> QxPrintedPages::Take() {
 QxPrintedDrawing QxRecordDrawing(const CXXGraphController& drawing) {
   QxPrintedDrawing record{drawing.GetScale(), drawing.GetPos(), {}};
   for (const CXXGraphItem& item : drawing.Items()) {
-    record.primitives.push_back({KindName(item.kind), item.points, item.text, item.height, {}});
+    QxGraphicPrimitive& primitive = record.primitives.emplace_back();
+    primitive.kind = KindName(item.kind);
+    primitive.points = item.points;
+    primitive.text = item.text;
+    primitive.size = item.height;
   }
   return record;
 }

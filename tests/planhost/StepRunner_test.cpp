@@ -55,7 +55,7 @@ class Probe : public CPO_QX {
     GetQxMc()->RequestRecalculation();
     return true;
   }
-  long EvaluateData4Print(CQxViewData* view, double /*matrix*/[4][4]) override {
+  long EvaluateData4Print(CQxExportViewData* view, double /*matrix*/[4][4]) override {
     if (g_raises) throw std::runtime_error("print failed");
     view->graphics.AddText({1, 2, 3}, "probe", 10.0);
     return 1;

@@ -1,6 +1,8 @@
 #pragma once
 // Graphic primitives an object draws (lines, texts, info points, spheres) and the print polyline of masters.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,29 +13,57 @@ struct QxGraphicPrimitive {
   std::vector<QxPoint> points;
   std::string text;
   double size = 0.0;
-  // The three style values of a line drawn in the host's styled form, as given; empty for a plain line.
+  // The three style values of a line drawn in a styled form, as given (style, width or value, layer or flag); empty
+  // for a plain line.
   std::vector<double> style;
+  // What the placed forms (those given a placement matrix) add: the matrix, the name of the line style they were
+  // given ("" for an id the host never handed out), the text property a caller set on a text and an info point's
+  // kind.
+  std::optional<QxMatrix> matrix;
+  std::optional<std::string> styleName;
+  std::optional<double> property;
+  std::optional<long> infoKind;
 };
 
-// The drawing surface of an object or a print view; the host renders what is recorded here.
+class CGraphicObject;
+class CPolyline;
+
+// A text drawn with AddText in the placed form: the caller sets its text property through it (print labels set
+// 2.0). It stays valid until the drawing is reset.
+class CGraphicText {
+ public:
+  CGraphicText(CGraphicObject& owner, std::size_t index) : owner_(&owner), index_(index) {}
+  void SetTextProperty(double value);
+
+ private:
+  CGraphicObject* owner_;
+  std::size_t index_;
+};
+
+// The drawing surface of an object or a print view; the host renders what is recorded here. The placed forms take
+// the placement matrix the points are given in and a line style id from CQxMc::LineStyleGetLineStyleByName.
 class CGraphicObject {
  public:
-  void AddLine(const QxPoint& a, const QxPoint& b) { items_.push_back({"line", {a, b}, "", 0.0, {}}); }
+  void AddLine(const QxPoint& a, const QxPoint& b);
   // A line in the host's styled form: a style number, a width value and a layer value, kept as given.
-  void AddLine(const QxPoint& a, const QxPoint& b, long style, double width, long layer) {
-    items_.push_back({"line", {a, b}, "", 0.0, {static_cast<double>(style), width, static_cast<double>(layer)}});
-  }
-  void AddText(const QxPoint& at, const std::string& text, double height = 0.0) {
-    items_.push_back({"text", {at}, text, height, {}});
-  }
-  void AddInfoPoint(const QxPoint& at, const std::string& text) {
-    items_.push_back({"infopoint", {at}, text, 0.0, {}});
-  }
-  void AddSphere(const QxPoint& at, double radius) { items_.push_back({"sphere", {at}, "", radius, {}}); }
+  void AddLine(const QxPoint& a, const QxPoint& b, long style, double width, long layer);
+  // A placed line in a named line style with a value and a flag.
+  void AddLine(const QxMatrix& matrix, const QxPoint& a, const QxPoint& b, long lineStyle, double value, long flag);
+  void AddText(const QxPoint& at, const std::string& text, double height = 0.0);
+  // A placed text along its three reference points (start, direction, up) with a size and a line style.
+  CGraphicText AddText(const QxMatrix& matrix, const QxPoint& p1, const QxPoint& p2, const QxPoint& p3,
+                       const std::string& text, double size, long lineStyle);
+  void AddInfoPoint(const QxPoint& at, const std::string& text);
+  // A placed info point of a kind along the polyline's vertices.
+  void AddInfoPoint(const QxMatrix& matrix, long kind, const std::string& text, const CPolyline& polyline);
+  void AddSphere(const QxPoint& at, double radius);
   void Reset() { items_.clear(); }
   const std::vector<QxGraphicPrimitive>& Items() const { return items_; }
 
  private:
+  friend class CGraphicText;
+  QxGraphicPrimitive& Add(const char* kind, std::vector<QxPoint> points, const std::string& text = "",
+                          double size = 0.0);
   std::vector<QxGraphicPrimitive> items_;
 };
 
@@ -65,8 +95,9 @@ class CPolyline {
   std::vector<QxPolylineVertex> vertices_;
 };
 
-// What a print evaluation receives: the view type (its first long) and the graphic object to draw into.
-struct CQxViewData {
+// The export view data a print evaluation receives: the view type (its first field) and the graphic object to draw
+// into.
+struct CQxExportViewData {
   long viewType = 0;
   CGraphicObject graphics;
 };

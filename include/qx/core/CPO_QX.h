@@ -56,7 +56,7 @@ class CPO_QX {
   // Grip action while the user drags one of the object's grips.
   virtual bool SetAction(long code, bool flag);
   // Drawing for a print view; answers whether the object drew itself.
-  virtual long EvaluateData4Print(CQxViewData* view, double matrix[4][4]);
+  virtual long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]);
   virtual bool OnMenuId(long menuId);
   virtual void MENU_AppendMasterContextMenu(long mode, void* menu);
   // Values of the host base object that are not attributes (side thicknesses, flags), for reports.

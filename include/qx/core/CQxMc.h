@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "qx/core/CPO_QX.h"
@@ -108,6 +109,13 @@ class CQxMc {
   // The manufacturers' data folder (the environment folder "manu", see CQxEnviromentInfo).
   std::string PathGetManuPath() const;
 
+  // ---- Line styles ----------------------------------------------------------------------------------------
+  // The id of a library's named line style ("CONTINUOUS01" in "_global"): each (name, library) pair gets the next
+  // id from 1 on its first request and keeps it for the life of the scene controller.
+  long LineStyleGetLineStyleByName(const std::string& name, const std::string& library);
+  // The name of a line style id; "" for an id no request handed out.
+  std::string LineStyleName(long id) const;
+
  private:
   struct Library {
     QxCreateInstanceFn create = nullptr;
@@ -148,6 +156,8 @@ class CQxMc {
 
   const IQxProductValues* productValues_ = nullptr;
   QxClock clock_;
+  // Named line styles as (name, library), the id being the position plus 1.
+  std::vector<std::pair<std::string, std::string>> lineStyles_;
 
   // ---- Touch, ray and roof queries (host/geometry) ---------------------------------------------------------
   // Behaviour documented at QxGeometryState and QxRoof (include/qx/geometry); state made on first use.

@@ -15,7 +15,7 @@ class CPO_JT : public CPO_QX {
  public:
   // The host's default component evaluation: runs the children.
   void Run() override;
-  long EvaluateData4Print(CQxViewData* view, double matrix[4][4]) override;
+  long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) override;
 };
 
 class CPO_MASTERPO : public CPO_QX {
@@ -23,7 +23,7 @@ class CPO_MASTERPO : public CPO_QX {
   // The host's default master evaluation: runs the children.
   void Run() override;
   bool SetAlignByDrop(long mode, double matrix[4][4]) override;
-  long EvaluateData4Print(CQxViewData* view, double matrix[4][4]) override;
+  long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) override;
   CPolyline& GetPrintPolyline() { return printPolyline_; }
   const CPolyline& GetPrintPolyline() const { return printPolyline_; }
 

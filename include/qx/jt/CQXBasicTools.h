@@ -35,8 +35,8 @@ class CQXBasicTools {
     if (CQxMc* mc = GetQxMc()) mc->TouchInfoSetFilter(first, rest...);
   }
   // Draws the horizontal front dimension of a length into a print view (recorded with the view type).
-  static void PrintDimensionFrontHorizontal(CPO_QX* object, CQxViewData* view, const QxPoint& start, double length,
-                                            double distance, const std::string& text);
+  static void PrintDimensionFrontHorizontal(CPO_QX* object, CQxExportViewData* view, const QxPoint& start,
+                                            double length, double distance, const std::string& text);
 };
 
 CQXBasicTools* GetBasicTools();

@@ -6,4 +6,6 @@
 class C_KESSA_EIGENSCH_DREHTUER_FACH_FRONTBEREICH : public C_KESSA_JT {
  public:
   C_KESSA_EIGENSCH_DREHTUER_FACH_FRONTBEREICH();
+  void Run() override;
+  long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) override;
 };

@@ -5,4 +5,5 @@
 class C_KESSA_EIGENSCH_SCHREIBTISCHAUFSATZ : public C_KESSA_JT {
  public:
   C_KESSA_EIGENSCH_SCHREIBTISCHAUFSATZ();
+  long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) override;
 };

@@ -5,4 +5,6 @@
 class C_KESSA_EIGENSCH_TVHALTER : public C_KESSA_JT {
  public:
   C_KESSA_EIGENSCH_TVHALTER();
+  void Run() override;
+  long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) override;
 };

@@ -1,9 +1,14 @@
 #include "objects/fittings/C_KESSA_SCH_EIGENSCH_BELEUCHTUNG.h"
 
 #include "kessa_keys.h"
+#include "objects/fittings/KessaPrintLabel.h"
 
 C_KESSA_SCH_EIGENSCH_BELEUCHTUNG::C_KESSA_SCH_EIGENSCH_BELEUCHTUNG() {
   m_lTypeId = TYPEID_SCH_EIGENSCH_BELEUCHTUNG;
   SetTypeText("C_KESSA_SCH_EIGENSCH_BELEUCHTUNG");
   AddKey(TYPEID_SCH_EIGENSCH_BELEUCHTUNG);
+}
+
+long C_KESSA_SCH_EIGENSCH_BELEUCHTUNG::EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) {
+  return KessaPrintLabel(*this, view, matrix);
 }
