@@ -7,7 +7,9 @@
 
 #include "qx/core/QxString.h"
 #include "qx/diag/QxRecorder.h"
+#include "qx/files/QxObjectFormat.h"
 #include "qx/jt/CPO_JT.h"
+#include "qx/tables/CQxInfoCenter.h"
 
 namespace {
 
@@ -36,12 +38,6 @@ template <typename Map>
 ojson IdMapJson(const Map& values) {
   ojson out = ojson::object();
   for (const auto& [id, value] : values) out[std::to_string(id)] = value;
-  return out;
-}
-
-ojson TablesJson(const CTableContainerString& tables) {
-  ojson out = ojson::object();
-  for (const auto& [name, table] : tables.Tables()) out[name] = table.Rows();
   return out;
 }
 
@@ -97,6 +93,7 @@ ojson PolygonsJson(const CPO_QX& object) {
 ojson MembersJson(const CPO_QX& object) {
   std::vector<std::pair<std::string, double>> members;
   object.CollectMembers(members);
+  if (object.TEMBRAX_IsObjectInHalverinList()) members.emplace_back("inHalverinList", 1.0);
   ojson out = ojson::object();
   for (const auto& [name, value] : members) out[name] = value;
   return out;
@@ -125,7 +122,7 @@ ojson ObjectJson(const CPO_QX& object) {
           {"keys", object.Keys()},
           {"redBoxes", object.RedBoxes()},
           {"additionalTexts", object.AdditionalTexts()},
-          {"tables", TablesJson(object.GetTableContainer())},
+          {"tables", QxTablesJson(object.GetTableContainer())},
           {"polyline", PolylineJson(object)},
           {"graphics", PrimitivesJson(object.Graphics().Items())},
           {"polygons", PolygonsJson(object)},
@@ -243,8 +240,8 @@ ojson ResultWriter::Result() const {
           {"messages", recorder.Messages()},
           {"log", recorder.LogLines()},
           {"files", FilesJson(folders_)},
-          {"sceneTables", TablesJson(root->GetTableContainer())},
-          {"infoCenterTables", ojson::object()},
+          {"sceneTables", QxTablesJson(root->GetNumberedTables(), &root->GetTableContainer())},
+          {"infoCenterTables", QxTablesJson(GetQxInfoCenter()->GetTableContainer())},
           {"pages", pages}};
 }
 
