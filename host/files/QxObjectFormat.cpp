@@ -77,23 +77,6 @@ std::optional<long> TableNumber(const std::string& name) {
   return number;
 }
 
-ojson PointJson(const QxPoint& p) {
-  return ojson::array({p.x, p.y, p.z});
-}
-
-ojson ValueJson(const QxValue& v) {
-  if (const long* l = std::get_if<long>(&v)) return *l;
-  if (const double* d = std::get_if<double>(&v)) return *d;
-  return std::get<std::string>(v);
-}
-
-template <typename Map>
-ojson IdMapJson(const Map& values) {
-  ojson out = ojson::object();
-  for (const auto& [id, value] : values) out[std::to_string(id)] = value;
-  return out;
-}
-
 }  // namespace
 
 // ---- QxJsonReader ------------------------------------------------------------------------------------------------
@@ -445,12 +428,22 @@ ojson QxTablesJson(const CTableContainer& numbered, const CTableContainerString*
   return out;
 }
 
+ojson QxPointJson(const QxPoint& p) {
+  return ojson::array({p.x, p.y, p.z});
+}
+
+ojson QxValueJson(const QxValue& v) {
+  if (const long* l = std::get_if<long>(&v)) return *l;
+  if (const double* d = std::get_if<double>(&v)) return *d;
+  return std::get<std::string>(v);
+}
+
 ojson QxValuesJson(const CPO_QX& object) {
   ojson features = ojson::object();
-  for (const auto& [name, value] : object.Features()) features[name] = ValueJson(value);
-  return {{"long", IdMapJson(object.Longs())},
-          {"double", IdMapJson(object.Doubles())},
-          {"string", IdMapJson(object.Strings())},
+  for (const auto& [name, value] : object.Features()) features[name] = QxValueJson(value);
+  return {{"long", QxIdMapJson(object.Longs())},
+          {"double", QxIdMapJson(object.Doubles())},
+          {"string", QxIdMapJson(object.Strings())},
           {"features", features},
           {"keys", object.Keys()}};
 }
@@ -462,13 +455,13 @@ ojson QxObjectJson(const CPO_QX& object) {
   }
   ojson out = {{"id", object.GetGUID()},
                {"type", object.GetTypeId()},
-               {"dim", PointJson(object.GetDim())},
-               {"pos", PointJson(object.GetPos())},
-               {"rot", PointJson(object.GetRot())}};
+               {"dim", QxPointJson(object.GetDim())},
+               {"pos", QxPointJson(object.GetPos())},
+               {"rot", QxPointJson(object.GetRot())}};
   out.update(QxValuesJson(object));
-  out["temp"] = {{"long", IdMapJson(object.TempLongs())},
-                 {"double", IdMapJson(object.TempDoubles())},
-                 {"string", IdMapJson(object.TempStrings())}};
+  out["temp"] = {{"long", QxIdMapJson(object.TempLongs())},
+                 {"double", QxIdMapJson(object.TempDoubles())},
+                 {"string", QxIdMapJson(object.TempStrings())}};
   out["tables"] = QxTablesJson(object.GetTableContainer());
   out["children"] = children;
   return out;

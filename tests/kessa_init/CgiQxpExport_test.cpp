@@ -84,6 +84,7 @@ TEST_F(CgiExport, EachPartRowBecomesAFileHoldingThePlacedArticleAlone) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"2_KVT1_A2.qxp", "3_KVT1_A2.qxp", "P7.qxp"}));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(scene.recorder().CallsNamed("RefreshView").size(), 3u);
+  EXPECT_FALSE(scene.mc().CameraGetAnimation());
   // The scene keeps the last article placed.
   ASSERT_EQ(scene.root()->GetChildCount(), 1);
   EXPECT_EQ(scene.root()->GetChild(0)->GetStringLocal(ATTR_ARTICLE_NO, ""), "A2");
@@ -104,7 +105,6 @@ TEST_F(CgiExport, EachPartRowBecomesAFileHoldingThePlacedArticleAlone) {
     EXPECT_NEAR(placed->GetPosY(), p.pos.y, 1e-9) << p.file;
     EXPECT_EQ(placed->GetRotZ(), 90.0) << p.file;
     EXPECT_EQ(file.part.mc().CameraToString(), "0~-3000~1500~0~0~1000~45") << p.file;
-    EXPECT_FALSE(file.part.mc().CameraGetAnimation()) << p.file;
   }
 }
 
@@ -228,9 +228,13 @@ TEST(CgiFrontDefinition, OnlyASlidingDoorWardrobeGetsItsFrontIdAndFrontSequence)
     CPO_QX* object = scene.Place(c.type);
     ApplyCgiFrontDefinition(object, c.partIndex, parts, &table);
     EXPECT_EQ(object->FeatureExistsFeatureLocal(FN_KESSA_CGI_PREDEF_FRONTID_L), c.frontId.has_value());
-    if (c.frontId) EXPECT_EQ(object->F_GL(FN_KESSA_CGI_PREDEF_FRONTID_L), *c.frontId);
+    if (c.frontId) {
+      EXPECT_EQ(object->F_GL(FN_KESSA_CGI_PREDEF_FRONTID_L), *c.frontId);
+    }
     EXPECT_EQ(object->FeatureExistsFeatureLocal(FN_KESSA_CGI_PREDEF_FRONTARTNO_SEQUENCE_S), c.sequence.has_value());
-    if (c.sequence) EXPECT_EQ(object->F_GS(FN_KESSA_CGI_PREDEF_FRONTARTNO_SEQUENCE_S), *c.sequence);
+    if (c.sequence) {
+      EXPECT_EQ(object->F_GS(FN_KESSA_CGI_PREDEF_FRONTARTNO_SEQUENCE_S), *c.sequence);
+    }
   }
   ApplyCgiFrontDefinition(nullptr, 0, parts, &table);
 }

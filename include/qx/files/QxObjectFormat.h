@@ -155,6 +155,15 @@ void QxFillSceneTables(CPO_QX& root, const std::vector<QxObjectTable>& tables);
 // The object's numbered tables by their number as text, after its named tables when given.
 nlohmann::ordered_json QxTablesJson(const CTableContainer& numbered, const CTableContainerString* named = nullptr);
 nlohmann::ordered_json QxTablesJson(const CTableContainerString& named);
+// A point as [x, y, z]; a value as the JSON number or text it holds; values by numeric id as {"id": value}.
+nlohmann::ordered_json QxPointJson(const QxPoint& p);
+nlohmann::ordered_json QxValueJson(const QxValue& v);
+template <typename Map>
+nlohmann::ordered_json QxIdMapJson(const Map& values) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [id, value] : values) out[std::to_string(id)] = value;
+  return out;
+}
 // The object's values that are not its geometry: "long", "double", "string", "features" and "keys".
 nlohmann::ordered_json QxValuesJson(const CPO_QX& object);
 // The object in the object format, with the children placed below it (children the host made under a key pair are
