@@ -77,6 +77,7 @@ std::string RunScenario(const Options& options) {
   builder.LoadProductData(PLANHOST_DEFAULT_DATA);
   plugins.Connect(mc);
   builder.PlaceObjects();
+  builder.FillHostTables();
   builder.ApplyRoom();
   StepRunner runner(scenario, mc);
   for (const ScenarioStep& step : scenario.steps) runner.Run(step);

@@ -7,7 +7,9 @@
 
 #include "qx/core/QxString.h"
 #include "qx/diag/QxRecorder.h"
+#include "qx/files/QxObjectFormat.h"
 #include "qx/jt/CPO_JT.h"
+#include "qx/tables/CQxInfoCenter.h"
 
 namespace {
 
@@ -22,34 +24,11 @@ constexpr long kPosQuantity = 2010;
 constexpr long kPosKind = 2020;
 constexpr long kPosDimIds[3] = {2030, 2040, 2050};
 
-ojson PointJson(const QxPoint& p) {
-  return ojson::array({p.x, p.y, p.z});
-}
-
-ojson ValueJson(const QxValue& v) {
-  if (const long* l = std::get_if<long>(&v)) return *l;
-  if (const double* d = std::get_if<double>(&v)) return *d;
-  return std::get<std::string>(v);
-}
-
-template <typename Map>
-ojson IdMapJson(const Map& values) {
-  ojson out = ojson::object();
-  for (const auto& [id, value] : values) out[std::to_string(id)] = value;
-  return out;
-}
-
-ojson TablesJson(const CTableContainerString& tables) {
-  ojson out = ojson::object();
-  for (const auto& [name, table] : tables.Tables()) out[name] = table.Rows();
-  return out;
-}
-
 ojson PrimitivesJson(const std::vector<QxGraphicPrimitive>& items) {
   ojson out = ojson::array();
   for (const QxGraphicPrimitive& item : items) {
     ojson points = ojson::array();
-    for (const QxPoint& p : item.points) points.push_back(PointJson(p));
+    for (const QxPoint& p : item.points) points.push_back(QxPointJson(p));
     ojson primitive = {{"kind", item.kind}, {"points", points}, {"text", item.text}, {"size", item.size}};
     if (!item.style.empty()) primitive["style"] = item.style;
     if (item.styleName) primitive["styleName"] = *item.styleName;
@@ -86,7 +65,7 @@ ojson PolylineJson(const CPO_QX& object) {
   if (master == nullptr) return out;
   for (const QxPolylineVertex& v : master->GetPrintPolyline().Vertices()) {
     out.push_back(
-        {{"point", PointJson(v.point)}, {"bulge", v.bulge}, {"flag", v.flag}, {"width", v.width}, {"text", v.text}});
+        {{"point", QxPointJson(v.point)}, {"bulge", v.bulge}, {"flag", v.flag}, {"width", v.width}, {"text", v.text}});
   }
   return out;
 }
@@ -95,7 +74,7 @@ ojson PolygonsJson(const CPO_QX& object) {
   ojson out = ojson::array();
   for (const QxRecordedPolygon& polygon : object.RecordedPolygons()) {
     ojson points = ojson::array();
-    for (const QxPoint& p : polygon.points) points.push_back(PointJson(p));
+    for (const QxPoint& p : polygon.points) points.push_back(QxPointJson(p));
     out.push_back({{"key", polygon.key},
                    {"kind", polygon.kind},
                    {"faceMask", polygon.faceMask},
@@ -108,6 +87,7 @@ ojson PolygonsJson(const CPO_QX& object) {
 ojson MembersJson(const CPO_QX& object) {
   std::vector<std::pair<std::string, double>> members;
   object.CollectMembers(members);
+  if (object.TEMBRAX_IsObjectInHalverinList()) members.emplace_back("inHalverinList", 1.0);
   ojson out = ojson::object();
   for (const auto& [name, value] : members) out[name] = value;
   return out;
@@ -115,28 +95,28 @@ ojson MembersJson(const CPO_QX& object) {
 
 ojson ObjectJson(const CPO_QX& object) {
   ojson features = ojson::object();
-  for (const auto& [name, value] : object.Features()) features[name] = ValueJson(value);
+  for (const auto& [name, value] : object.Features()) features[name] = QxValueJson(value);
   ojson children = ojson::array();
   for (const CPO_QX* child : object.Children()) children.push_back(ObjectJson(*child));
   return {{"id", object.GetGUID()},
           {"guid", object.GetGUID()},
           {"type", object.GetTypeId()},
           {"typeText", object.GetTypeText()},
-          {"dim", PointJson(object.GetDim())},
-          {"pos", PointJson(object.GetPos())},
-          {"rot", PointJson(object.GetRot())},
-          {"long", IdMapJson(object.Longs())},
-          {"double", IdMapJson(object.Doubles())},
-          {"string", IdMapJson(object.Strings())},
+          {"dim", QxPointJson(object.GetDim())},
+          {"pos", QxPointJson(object.GetPos())},
+          {"rot", QxPointJson(object.GetRot())},
+          {"long", QxIdMapJson(object.Longs())},
+          {"double", QxIdMapJson(object.Doubles())},
+          {"string", QxIdMapJson(object.Strings())},
           {"temp",
-           {{"long", IdMapJson(object.TempLongs())},
-            {"double", IdMapJson(object.TempDoubles())},
-            {"string", IdMapJson(object.TempStrings())}}},
+           {{"long", QxIdMapJson(object.TempLongs())},
+            {"double", QxIdMapJson(object.TempDoubles())},
+            {"string", QxIdMapJson(object.TempStrings())}}},
           {"features", features},
           {"keys", object.Keys()},
           {"redBoxes", object.RedBoxes()},
           {"additionalTexts", object.AdditionalTexts()},
-          {"tables", TablesJson(object.GetTableContainer())},
+          {"tables", QxTablesJson(object.GetTableContainer())},
           {"polyline", PolylineJson(object)},
           {"graphics", PrimitivesJson(object.Graphics().Items())},
           {"polygons", PolygonsJson(object)},
@@ -254,8 +234,8 @@ ojson ResultWriter::Result() const {
           {"messages", recorder.Messages()},
           {"log", recorder.LogLines()},
           {"files", FilesJson(folders_)},
-          {"sceneTables", TablesJson(root->GetTableContainer())},
-          {"infoCenterTables", ojson::object()},
+          {"sceneTables", QxTablesJson(root->GetNumberedTables(), &root->GetTableContainer())},
+          {"infoCenterTables", QxTablesJson(GetQxInfoCenter()->GetTableContainer())},
           {"pages", pages}};
 }
 

@@ -11,38 +11,15 @@
 
 #include "qx/core/QxTypes.h"
 #include "qx/core/QxValue.h"
+#include "qx/files/QxObjectFormat.h"
 #include "qx/geometry/QxRoof.h"
 #include "qx/geometry/QxRoomWalls.h"
 
-// Values a scenario writes on an object, when it is placed or in a set step. An empty optional deletes the value
-// (set steps only); a key entry is added when true and removed when false.
-struct ScenarioValues {
-  std::optional<QxPoint> dim;
-  std::optional<QxPoint> pos;
-  std::optional<QxPoint> rot;
-  std::vector<std::pair<long, std::optional<long>>> longs;
-  std::vector<std::pair<long, std::optional<double>>> doubles;
-  std::vector<std::pair<long, std::optional<std::string>>> strings;
-  std::vector<std::pair<std::string, std::optional<QxValue>>> features;
-  std::vector<std::pair<long, bool>> keys;
-};
-
-// Rows of cells of a named table; a cell naming a scenario object id becomes that object's GUID when placed.
-struct ScenarioTable {
-  std::string name;
-  std::vector<std::vector<std::string>> rows;
-};
-
-struct ScenarioObject {
-  std::string path;
-  std::string id;
-  long type = 0;
-  std::optional<std::string> program;
-  ScenarioValues values;
-  std::vector<std::pair<long, QxValue>> temps;  // temporary attributes (an order position's article, quantity ...)
-  std::vector<ScenarioTable> tables;
-  std::vector<ScenarioObject> children;
-};
+// Objects, values and tables in the host's object format (qx/files/QxObjectFormat.h): values a scenario writes on
+// an object when it is placed or in a set step, the tables of objects and of the scene root, the objects themselves.
+using ScenarioValues = QxObjectValues;
+using ScenarioTable = QxObjectTable;
+using ScenarioObject = QxObjectSpec;
 
 struct ScenarioRoom {
   std::optional<double> height;
@@ -62,8 +39,9 @@ struct ScenarioSettings {
   std::vector<std::pair<std::string, std::string>> paths;
   std::optional<std::string> now;
   std::vector<ScenarioAnswer> answers;
-  std::optional<std::string> cloudId;  // the id of the last cloud upload the host reports
-  bool startPrograms = false;          // whether the host really starts programs (viewer, console)
+  std::optional<std::string> cloudId;          // the id of the last cloud upload the host reports
+  bool startPrograms = false;                  // whether the host really starts programs (viewer, console)
+  std::optional<std::string> dealerPriceList;  // the dealer's internal price-list name
 };
 
 // ---- Steps ------------------------------------------------------------------------------------------------------
@@ -129,5 +107,9 @@ struct Scenario {
   ScenarioSettings settings;
   ScenarioRoom room;
   std::vector<ScenarioObject> objects;
+  // Tables of the scene root: a name that is a whole number ("150") is a numbered table, any other a named one.
+  std::vector<ScenarioTable> sceneTables;
+  // The info centre's numbered tables (the dealer's collected positions), by number.
+  std::vector<std::pair<long, ScenarioTable>> infoCenterTables;
   std::vector<ScenarioStep> steps;
 };

@@ -1,18 +1,15 @@
 #include "ScenarioLoader.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
-#include <limits>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "PlanhostError.h"
+#include "qx/files/QxObjectFormat.h"
 #include "qx/jt/QxHostAnswers.h"
 
 namespace {
@@ -20,16 +17,9 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxPasses = 1000;
-// Deeper object trees than any plan has; the limit keeps every walk over the tree within the stack.
-constexpr int kMaxNesting = 100;
 
-// A JSON value with the path of its field, for messages.
-struct Node {
-  const json& value;
-  std::string path;
-};
-
-class Reader {
+// The scenario's own sections and steps; objects, values and tables are read as the host reads its object format.
+class Reader : public QxJsonReader {
  public:
   explicit Reader(std::string file) : file_(std::move(file)) {}
 
@@ -37,15 +27,19 @@ class Reader {
     Scenario scenario;
     scenario.file = file_;
     const Node top{root, ""};
-    ExpectObject(top);
-    CheckFields(top, {"data", "settings", "room", "objects", "steps"});
+    if (!root.is_object()) Fail(top, "the scenario must be a JSON object");
+    CheckFields(top, {"data", "settings", "room", "objects", "sceneTables", "infoCenterTables", "steps"});
     if (Has(top, "data")) scenario.data = ReadString(At(top, "data"));
     if (Has(top, "settings")) scenario.settings = ReadSettings(At(top, "settings"));
     if (Has(top, "room")) scenario.room = ReadRoom(At(top, "room"));
-    if (Has(top, "objects")) {
-      const Node objects = At(top, "objects");
-      ExpectArray(objects);
-      for (std::size_t i = 0; i < objects.value.size(); ++i) scenario.objects.push_back(ReadObject(At(objects, i), 1));
+    if (Has(top, "objects")) scenario.objects = ReadObjects(At(top, "objects"));
+    if (Has(top, "sceneTables")) scenario.sceneTables = ReadTables(At(top, "sceneTables"));
+    if (Has(top, "infoCenterTables")) {
+      const Node tables = At(top, "infoCenterTables");
+      for (ScenarioTable& table : ReadTables(tables)) {
+        const long number = ReadIdKey(At(tables, table.name), table.name);
+        scenario.infoCenterTables.emplace_back(number, std::move(table));
+      }
     }
     if (Has(top, "steps")) {
       const Node steps = At(top, "steps");
@@ -57,113 +51,10 @@ class Reader {
   }
 
  private:
-  // ---- Basic reads -------------------------------------------------------------------------------------------
-  [[noreturn]] void Fail(const Node& node, const std::string& what) const {
-    throw ScenarioFieldError(file_, node.path, what);
-  }
-
-  static Node At(const Node& node, const std::string& key) {
-    return {node.value.at(key), node.path.empty() ? key : node.path + "." + key};
-  }
-  static Node At(const Node& node, std::size_t index) {
-    return {node.value.at(index), node.path + "[" + std::to_string(index) + "]"};
-  }
-  static bool Has(const Node& node, const std::string& key) { return node.value.contains(key); }
-
-  void ExpectObject(const Node& node) const {
-    if (!node.value.is_object())
-      Fail(node, node.path.empty() ? "the scenario must be a JSON object" : "expected an object");
-  }
-  void ExpectArray(const Node& node) const {
-    if (!node.value.is_array()) Fail(node, "expected an array");
-  }
-  void CheckFields(const Node& node, std::initializer_list<const char*> known) const {
-    const std::set<std::string> names(known.begin(), known.end());
-    for (const auto& item : node.value.items()) {
-      if (names.count(item.key()) == 0) Fail(At(node, item.key()), "unknown field");
-    }
-  }
-  Node Required(const Node& node, const std::string& key) const {
-    if (!Has(node, key)) Fail({node.value, node.path.empty() ? key : node.path + "." + key}, "missing field");
-    return At(node, key);
-  }
-
-  long ReadLong(const Node& node) const {
-    const json& v = node.value;
-    if (v.is_number_unsigned() &&
-        v.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long>::max())) {
-      Fail(node, "number out of range");
-    }
-    if (!v.is_number_integer()) Fail(node, "expected a whole number");
-    return v.get<long>();
-  }
-  double ReadDouble(const Node& node) const {
-    if (!node.value.is_number()) Fail(node, "expected a number");
-    return node.value.get<double>();
-  }
-  bool ReadBool(const Node& node) const {
-    if (!node.value.is_boolean()) Fail(node, "expected true or false");
-    return node.value.get<bool>();
-  }
-  std::string ReadString(const Node& node) const {
-    if (!node.value.is_string()) Fail(node, "expected a text");
-    return node.value.get<std::string>();
-  }
-  QxPoint ReadPoint(const Node& node) const {
-    const json& v = node.value;
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-      Fail(node, "expected an array of 3 numbers");
-    }
-    return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
-  }
-  // A numeric id written as an object key ("10504", "-10020").
-  long ReadIdKey(const Node& node, const std::string& key) const {
-    long id = 0;
-    const char* end = key.data() + key.size();
-    const auto [ptr, ec] = std::from_chars(key.data(), end, id);
-    if (key.empty() || ec != std::errc() || ptr != end) Fail(node, "the key must be a whole number");
-    return id;
-  }
-  // A value typed by its JSON type: a whole number is a long, another number a double, else a text.
-  QxValue ReadTypedValue(const Node& node) const {
-    const json& v = node.value;
-    if (v.is_number_integer()) return QxValue(ReadLong(node));
-    if (v.is_number_float()) return QxValue(v.get<double>());
-    if (v.is_string()) return QxValue(v.get<std::string>());
-    Fail(node, "expected a number or a text");
-  }
-
-  // Reads every "id": value pair of an object with the reader given; null deletes when allowed.
-  template <typename T, typename ReadFn>
-  std::vector<std::pair<long, std::optional<T>>> ReadIdMap(const Node& node, bool nullDeletes, ReadFn read) const {
-    ExpectObject(node);
-    std::vector<std::pair<long, std::optional<T>>> out;
-    for (const auto& item : node.value.items()) {
-      const Node entry = At(node, item.key());
-      const long id = ReadIdKey(entry, item.key());
-      if (entry.value.is_null() && nullDeletes) {
-        out.emplace_back(id, std::nullopt);
-      } else {
-        out.emplace_back(id, read(entry));
-      }
-    }
-    return out;
-  }
-
-  std::vector<std::pair<long, QxValue>> ReadVars(const Node& node) const {
-    ExpectObject(node);
-    std::vector<std::pair<long, QxValue>> out;
-    for (const auto& item : node.value.items()) {
-      const Node entry = At(node, item.key());
-      out.emplace_back(ReadIdKey(entry, item.key()), ReadTypedValue(entry));
-    }
-    return out;
-  }
-
   // ---- Sections ----------------------------------------------------------------------------------------------
   ScenarioSettings ReadSettings(const Node& node) {
     ExpectObject(node);
-    CheckFields(node, {"app", "vars", "paths", "now", "answers", "cloudId", "startPrograms"});
+    CheckFields(node, {"app", "vars", "paths", "now", "answers", "cloudId", "startPrograms", "dealerPriceList"});
     ScenarioSettings settings;
     if (Has(node, "app")) settings.app = ReadTexts(At(node, "app"));
     if (Has(node, "vars")) settings.vars = ReadVars(At(node, "vars"));
@@ -172,6 +63,7 @@ class Reader {
     if (Has(node, "answers")) settings.answers = ReadAnswers(At(node, "answers"));
     if (Has(node, "cloudId")) settings.cloudId = ReadString(At(node, "cloudId"));
     if (Has(node, "startPrograms")) settings.startPrograms = ReadBool(At(node, "startPrograms"));
+    if (Has(node, "dealerPriceList")) settings.dealerPriceList = ReadString(At(node, "dealerPriceList"));
     return settings;
   }
 
@@ -215,15 +107,8 @@ class Reader {
   // Answers naming an object must name one of the scenario's, which are read after the settings.
   void CheckAnsweredObjects() const {
     for (const auto& [path, id] : answeredObjects_) {
-      if (ids_.count(id) == 0) throw ScenarioFieldError(file_, path, "unknown object id \"" + id + "\"");
+      if (Ids().count(id) == 0) throw ScenarioFieldError(file_, path, "unknown object id \"" + id + "\"");
     }
-  }
-
-  std::vector<std::pair<std::string, std::string>> ReadTexts(const Node& node) const {
-    ExpectObject(node);
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& item : node.value.items()) out.emplace_back(item.key(), ReadString(At(node, item.key())));
-    return out;
   }
 
   ScenarioRoom ReadRoom(const Node& node) const {
@@ -261,134 +146,6 @@ class Reader {
     if (Has(node, "pos")) wall.pos = ReadPoint(At(node, "pos"));
     if (Has(node, "rot")) wall.rot = ReadPoint(At(node, "rot"));
     return wall;
-  }
-
-  // The values shared by objects and set steps; only set steps may delete with null.
-  void ReadValues(const Node& node, bool nullDeletes, ScenarioValues& values) const {
-    if (Has(node, "dim")) values.dim = ReadPoint(At(node, "dim"));
-    if (Has(node, "pos")) values.pos = ReadPoint(At(node, "pos"));
-    if (Has(node, "rot")) values.rot = ReadPoint(At(node, "rot"));
-    if (Has(node, "long")) {
-      values.longs = ReadIdMap<long>(At(node, "long"), nullDeletes, [this](const Node& n) { return ReadLong(n); });
-    }
-    if (Has(node, "double")) {
-      values.doubles =
-          ReadIdMap<double>(At(node, "double"), nullDeletes, [this](const Node& n) { return ReadDouble(n); });
-    }
-    if (Has(node, "string")) {
-      values.strings =
-          ReadIdMap<std::string>(At(node, "string"), nullDeletes, [this](const Node& n) { return ReadString(n); });
-    }
-    if (Has(node, "features")) {
-      const Node features = At(node, "features");
-      ExpectObject(features);
-      for (const auto& item : features.value.items()) {
-        const Node entry = At(features, item.key());
-        if (entry.value.is_null() && nullDeletes) {
-          values.features.emplace_back(item.key(), std::nullopt);
-        } else {
-          values.features.emplace_back(item.key(), ReadTypedValue(entry));
-        }
-      }
-    }
-    if (Has(node, "keys")) {
-      const Node keys = At(node, "keys");
-      if (nullDeletes) {
-        // In a set step: {"4002038": true} adds a key, {"4002038": null} removes it.
-        ExpectObject(keys);
-        for (const auto& item : keys.value.items()) {
-          const Node entry = At(keys, item.key());
-          if (!entry.value.is_null() && !(entry.value.is_boolean() && entry.value.get<bool>())) {
-            Fail(entry, "expected true (add the key) or null (remove it)");
-          }
-          values.keys.emplace_back(ReadIdKey(entry, item.key()), !entry.value.is_null());
-        }
-      } else {
-        ExpectArray(keys);
-        for (std::size_t i = 0; i < keys.value.size(); ++i) values.keys.emplace_back(ReadLong(At(keys, i)), true);
-      }
-    }
-  }
-
-  ScenarioObject ReadObject(const Node& node, int depth) {
-    ExpectObject(node);
-    if (depth > kMaxNesting) Fail(node, "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
-    CheckFields(node, {"id", "type", "program", "dim", "pos", "rot", "long", "double", "string", "temp", "features",
-                       "keys", "tables", "children"});
-    ScenarioObject object;
-    object.path = node.path;
-    const Node id = Required(node, "id");
-    object.id = ReadString(id);
-    if (object.id.empty()) Fail(id, "an id must not be empty");
-    if (object.id.find('/') != std::string::npos) {
-      Fail(id, "an id must not contain \"/\" (it names generated children)");
-    }
-    if (!ids_.insert(object.id).second) Fail(id, "the id \"" + object.id + "\" is used twice");
-    object.type = ReadLong(Required(node, "type"));
-    if (Has(node, "program")) object.program = ReadString(At(node, "program"));
-    ReadValues(node, false, object.values);
-    if (Has(node, "temp")) object.temps = ReadTemps(At(node, "temp"));
-    if (Has(node, "tables")) object.tables = ReadTables(At(node, "tables"));
-    if (Has(node, "children")) {
-      const Node children = At(node, "children");
-      ExpectArray(children);
-      for (std::size_t i = 0; i < children.value.size(); ++i) {
-        object.children.push_back(ReadObject(At(children, i), depth + 1));
-      }
-    }
-    return object;
-  }
-
-  std::vector<std::pair<long, QxValue>> ReadTemps(const Node& node) const {
-    ExpectObject(node);
-    CheckFields(node, {"long", "double", "string"});
-    std::vector<std::pair<long, QxValue>> out;
-    if (Has(node, "long")) {
-      for (const auto& [id, v] :
-           ReadIdMap<long>(At(node, "long"), false, [this](const Node& n) { return ReadLong(n); })) {
-        out.emplace_back(id, QxValue(*v));
-      }
-    }
-    if (Has(node, "double")) {
-      for (const auto& [id, v] :
-           ReadIdMap<double>(At(node, "double"), false, [this](const Node& n) { return ReadDouble(n); })) {
-        out.emplace_back(id, QxValue(*v));
-      }
-    }
-    if (Has(node, "string")) {
-      for (const auto& [id, v] :
-           ReadIdMap<std::string>(At(node, "string"), false, [this](const Node& n) { return ReadString(n); })) {
-        out.emplace_back(id, QxValue(*v));
-      }
-    }
-    return out;
-  }
-
-  std::vector<ScenarioTable> ReadTables(const Node& node) const {
-    ExpectObject(node);
-    std::vector<ScenarioTable> tables;
-    for (const auto& item : node.value.items()) {
-      const Node rows = At(node, item.key());
-      ExpectArray(rows);
-      ScenarioTable table{item.key(), {}};
-      for (std::size_t r = 0; r < rows.value.size(); ++r) {
-        const Node row = At(rows, r);
-        ExpectArray(row);
-        std::vector<std::string> cells;
-        for (std::size_t c = 0; c < row.value.size(); ++c) cells.push_back(ReadCell(At(row, c)));
-        table.rows.push_back(std::move(cells));
-      }
-      tables.push_back(std::move(table));
-    }
-    return tables;
-  }
-
-  // A table cell is a text; numbers are written as the host writes them.
-  std::string ReadCell(const Node& node) const {
-    const json& v = node.value;
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number()) return QxValueToString(ReadTypedValue(node));
-    Fail(node, "expected a text or a number");
   }
 
   // ---- Steps -------------------------------------------------------------------------------------------------
@@ -483,7 +240,6 @@ class Reader {
   }
 
   std::string file_;
-  std::set<std::string> ids_;
   std::vector<std::pair<std::string, std::string>> answeredObjects_;  // (field path, object id)
 };
 
@@ -514,5 +270,9 @@ Scenario ScenarioLoader::Parse(const std::string& text, const std::string& file)
   } catch (const json::parse_error& e) {
     throw PlanhostError(file + ": malformed JSON: " + ParseMessage(e));
   }
-  return Reader(file).Read(root);
+  try {
+    return Reader(file).Read(root);
+  } catch (const QxFormatError& e) {
+    throw ScenarioFieldError(file, e.Path(), e.what());
+  }
 }

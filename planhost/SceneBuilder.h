@@ -22,19 +22,15 @@ class SceneBuilder {
   // Places every scenario object (children below their parents) and then fills their tables, which the host keeps
   // as given (it does not refill them at the start of a pass).
   void PlaceObjects();
+  // The scene root's numbered and named tables and the info centre's numbered tables, as the scenario gives them.
+  void FillHostTables();
   // The room: its height on the scene root (double -10020), its sloped ceiling in the host's roof model and its walls.
   void ApplyRoom();
 
   // Sets a host temporary variable with the type of the value.
   static void SetHostVariable(long id, const QxValue& value);
-  // Writes values on an object as a user changes them; an empty optional deletes.
-  static void ApplyValues(CPO_QX& object, const ScenarioValues& values);
 
  private:
-  void PlaceObject(const ScenarioObject& item, CPO_QX* parent);
-  void FillTables(const ScenarioObject& item);
-  CPO_QX* Create(const ScenarioObject& item, CPO_QX* parent);
-
   const Scenario& scenario_;
   CQxMc& mc_;
   std::string factoryProblem_;

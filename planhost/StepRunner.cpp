@@ -53,7 +53,7 @@ void StepRunner::Do(const std::string& /*path*/, const EvaluateStep& step) {
 }
 
 void StepRunner::Do(const std::string& path, const SetStep& step) {
-  SceneBuilder::ApplyValues(*Find(path + ".object", step.object), step.values);
+  QxObjectPlacer::ApplyValues(*Find(path + ".object", step.object), step.values);
 }
 
 void StepRunner::Do(const std::string& path, const DeleteStep& step) {

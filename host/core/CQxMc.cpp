@@ -47,6 +47,9 @@ CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()) {
   root_->SetTypeText("Scene");
   root_->guid_ = "scene";
   root_->mc_ = this;
+  // A plan keeps the recommended accessories the user removed from its order, so they are not offered again; the
+  // plug-in that reads and writes this table does not create it.
+  root_->GetTableContainer().GetOrCreateTable("KESSA_REMOVED_ADDITIONALPOSITIONS");
   Register(root_.get());
 }
 
@@ -155,6 +158,8 @@ void CQxMc::Unregister(CPO_QX* object) {
   if (it != byGuid_.end() && it->second == object) byGuid_.erase(it);
   owned_.erase(object->serial_);
   distanceList_.RemoveLO(object);
+  marked_.RemoveLO(object);
+  if (lastTipped_ == object) lastTipped_ = nullptr;
 }
 
 void CQxMc::NoteRequested(const CPO_QX* child) {

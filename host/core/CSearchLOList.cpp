@@ -39,6 +39,10 @@ CPO_QX* CSearchLOList::GetLO_(long index) const {
   return items_[static_cast<size_t>(index)];
 }
 
+void CSearchLOList::RemoveLO(const CPO_QX* object) {
+  std::erase(items_, object);
+}
+
 void CSearchLODistanceList::RemoveLO(const CPO_QX* object) {
   std::erase_if(items_, [object](const Entry& e) { return e.object == object; });
 }

@@ -41,6 +41,12 @@ std::string Text(const QxPoint* point) {
   return point == nullptr ? "null" : Text(*point);
 }
 
+std::string Text(const CQxVectorString& list) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < list.size(); ++i) out += (i == 0 ? "" : ",") + list.at(i);
+  return out + "]";
+}
+
 std::string Text(const double (*matrix)[4]) {
   if (matrix == nullptr) return "null";
   std::string out;

@@ -50,14 +50,13 @@ void CWyStringDataTableQuery::AddFilter(long col, long /*mode*/, const std::stri
   filters_.push_back({col, value});
 }
 
-long CWyStringDataTableQuery::StartSearch(const CQXTable* table, CQxVectorLong& rows, bool /*flag*/) const {
+template <typename Cell>
+long CWyStringDataTableQuery::Search(long count, Cell cell, CQxVectorLong& rows) const {
   rows.Reset();
-  if (table == nullptr) return 0;
-  for (long row = 0; row < table->size(); ++row) {
-    const CQXTableRow& r = table->GetRow(row);
+  for (long row = 0; row < count; ++row) {
     bool match = true;
     for (const Filter& f : filters_) {
-      if (r.GetAt(f.col) != f.value) {
+      if (cell(f.col, row) != f.value) {
         match = false;
         break;
       }
@@ -65,4 +64,22 @@ long CWyStringDataTableQuery::StartSearch(const CQXTable* table, CQxVectorLong& 
     if (match) rows.Add(row);
   }
   return static_cast<long>(rows.size());
+}
+
+long CWyStringDataTableQuery::StartSearch(const CQXTable* table, CQxVectorLong& rows, bool /*flag*/) const {
+  if (table == nullptr) {
+    rows.Reset();
+    return 0;
+  }
+  return Search(
+      table->size(), [table](long col, long row) { return table->GetRow(row).GetAt(col); }, rows);
+}
+
+long CWyStringDataTableQuery::StartSearch(const CQxStringTable* table, CQxVectorLong& rows, bool /*flag*/) const {
+  if (table == nullptr) {
+    rows.Reset();
+    return 0;
+  }
+  return Search(
+      table->GetRowCount(), [table](long col, long row) { return table->GetString(col, row, ""); }, rows);
 }

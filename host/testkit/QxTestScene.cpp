@@ -8,6 +8,7 @@
 #include "qx/files/QxDebLog.h"
 #include "qx/jt/QxHostAnswers.h"
 #include "qx/print/QxPrintedPages.h"
+#include "qx/tables/CQxInfoCenter.h"
 
 void QxTestScene::ResetHostState() {
   QxRecorder::Get().Reset();
@@ -20,6 +21,8 @@ void QxTestScene::ResetHostState() {
   CDebLogManager::m_bIsOn = false;
   CQxOsUtils::SetStartAppEnabled(false);
   QxPrintedPages::Get().Reset();
+  GetQxInfoCenter()->GetTableContainer().Reset();
+  GetQxInfoCenter()->SetDealerPriceListInternalName("");
 }
 
 QxTestScene::QxTestScene() {

@@ -13,6 +13,7 @@
 
 #include "qx/core/CGenLine.h"
 #include "qx/core/CGraphicObject.h"
+#include "qx/core/CTableContainer.h"
 #include "qx/core/QxTables.h"
 #include "qx/core/QxTypes.h"
 #include "qx/core/QxValue.h"
@@ -195,6 +196,8 @@ class CPO_QX {
   long GetChildCount() const { return static_cast<long>(children_.size()); }
   CPO_QX* GetChild(long index) const;
   const std::vector<CPO_QX*>& Children() const { return children_; }
+  // Whether the host made the object as a child under a key pair (CreateOrGetChildLO), not placed it.
+  bool IsKeyedChild() const { return hasChildKey_; }
   // Runs the children in creation order, each as a host evaluation.
   void ChildRun(long flag = 0);
   // Lets the host evaluate this object now.
@@ -219,6 +222,9 @@ class CPO_QX {
   // ---- Tables and recorded graphics -----------------------------------------------------------------------
   CTableContainerString& GetTableContainer() { return tables_; }
   const CTableContainerString& GetTableContainer() const { return tables_; }
+  // The object's numbered tables (the scene root keeps the plan's order positions and camera texts there).
+  CTableContainer& GetNumberedTables() { return numberedTables_; }
+  const CTableContainer& GetNumberedTables() const { return numberedTables_; }
   CGraphicObject& Graphics() { return graphics_; }
   const CGraphicObject& Graphics() const { return graphics_; }
   void AddRecordedPolygon(QxRecordedPolygon polygon) {
@@ -242,6 +248,11 @@ class CPO_QX {
     genLines_.Reset();
     genLineKeys_.clear();
   }
+
+  // ---- Visibility list -------------------------------------------------------------------------------------
+  // Marks the object as a member of the host's visibility list (the list that hides fronts in a saved view).
+  void TEMBRAX_SetIsObjectInHalverinList(bool in) { inHalverinList_ = in; }
+  bool TEMBRAX_IsObjectInHalverinList() const { return inHalverinList_; }
 
   // ---- Host pointer ---------------------------------------------------------------------------------------
   // Sets the scene controller the host core uses for its planning objects.
@@ -295,12 +306,14 @@ class CPO_QX {
   unsigned long serial_ = 0;   // unique per object for the lifetime of the process
   void (*destroy_)(CPO_QX*) = nullptr;
   bool deleteAtParentRun_ = false;
+  bool inHalverinList_ = false;
   long runCount_ = 0;
 
   std::vector<std::string> redBoxes_;
   std::vector<std::string> additionalTexts_;
   std::vector<QxMenuItem> menu_;
   CTableContainerString tables_;
+  CTableContainer numberedTables_;
   CGraphicObject graphics_;
   std::vector<QxRecordedPolygon> polygons_;
   CGenLines genLines_;

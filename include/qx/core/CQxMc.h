@@ -32,6 +32,16 @@ class IQxProductValues {
   virtual std::optional<QxValue> FeatureFor(const CPO_QX& object, const std::string& name) const = 0;
 };
 
+// The view the scene is shown in: the eye, the point looked at and the opening angle in degrees.
+struct QxCamera {
+  QxPoint eye;
+  QxPoint target;
+  double angle = 0.0;
+};
+// The camera of a camera text: seven numbers separated by "~" (eye x, y, z, target x, y, z, angle); none when the
+// text is not one.
+std::optional<QxCamera> QxParseCamera(const std::string& text);
+
 // The source of the current time, the last cloud id and random numbers; injectable so that runs repeat exactly.
 struct QxClock {
   std::string now = "2026-01-01T00:00:00";
@@ -71,8 +81,35 @@ class CQxMc {
   // Gives an object a GUID of the caller's choice (scenario ids); false when another object holds it.
   bool AssignGuid(CPO_QX* object, const std::string& guid);
 
+  // ---- Plan files (host/files/QxPlanFile) ------------------------------------------------------------------
+  // Replaces the scene's objects, the root's values and tables and the camera with those of a plan file. False, and
+  // the scene unchanged, when the file cannot be read or does not hold a plan. The flags and texts are the host's
+  // options and are recorded only.
+  bool LoadFile(const std::string& path, bool flag1, long mode, bool flag2, bool flag3, bool flag4,
+                const CQxVectorString& texts);
+  // Writes the scene (the listed objects, or every object without a list) to a plan file, replacing it; false
+  // when it cannot be written completely (no partial file is left).
+  bool SaveFile(const std::string& path, bool flag, CSearchLOList* objects);
+
+  // ---- Selection, view and camera ------------------------------------------------------------------------
+  // The objects the user marked; objects leaving the scene leave the list.
+  CSearchLOList* GetMarkedPOListPointer() { return &marked_; }
+  // The object the user last pointed at; null when none (or when it left the scene).
+  void PointerSetLastTippedLOPointer(CPO_QX* object) { lastTipped_ = object; }
+  CPO_QX* PointerGetLastTippedLOPointer() const { return lastTipped_; }
+  // Sets the camera from its text (QxParseCamera). False, and the camera unchanged, when the text is not a camera.
+  // Recorded.
+  bool CameraFromString(const std::string& text, long mode);
+  // The camera as text, in the form CameraFromString reads.
+  std::string CameraToString() const;
+  void CameraSetAnimation(bool on) { cameraAnimation_ = on; }
+  bool CameraGetAnimation() const { return cameraAnimation_; }
+  // Redraws the view after a change of the scene (code 4 after a placement); recorded as "RefreshView".
+  void RefreshView(long code);
+
   // ---- Libraries ------------------------------------------------------------------------------------------
   void RegisterLibrary(const std::string& name, QxCreateInstanceFn create, QxDeleteInstanceFn destroy);
+  bool HasLibrary(const std::string& name) const { return libraries_.count(name) != 0; }
 
   // ---- Evaluation -----------------------------------------------------------------------------------------
   // One pass: clears red boxes, additional texts and graphics everywhere, then runs each top-level object.
@@ -158,6 +195,10 @@ class CQxMc {
   QxClock clock_;
   // Named line styles as (name, library), the id being the position plus 1.
   std::vector<std::pair<std::string, std::string>> lineStyles_;
+  CSearchLOList marked_;
+  CPO_QX* lastTipped_ = nullptr;
+  QxCamera camera_;
+  bool cameraAnimation_ = true;
 
   // ---- Touch, ray and roof queries (host/geometry) ---------------------------------------------------------
   // Behaviour documented at QxGeometryState and QxRoof (include/qx/geometry); state made on first use.

@@ -19,6 +19,8 @@ class CSearchLOList {
   long SearchKeyRecursivDown(long key, CPO_QX* root, long flag1 = 0, long flag2 = 0);
   void AddLO(CPO_QX* object, long flag = 0);
   void Reset() { items_.clear(); }
+  // Takes the object out of the list.
+  void RemoveLO(const CPO_QX* object);
   long GetLOCount() const { return static_cast<long>(items_.size()); }
   CPO_QX* GetLO_(long index) const;
   const std::vector<CPO_QX*>& Items() const { return items_; }

@@ -46,9 +46,30 @@ class JtTools {
   // attribute -6012 holds its GUID), in scene order; returns their number.
   static long SearchIfIsGenlineOwnerQZ(CPO_QX* object, CQxVectorString& list, long classId);
 
+  // ---- Scene (host/jt/JtTools_Scene) -------------------------------------------------------------------------
+  // Removes every object of the scene; the scene root keeps its values and tables. Recorded.
+  static void DelAllPo();
+  // Places the article the scene root names (strings 10501 article, 10499 manufacturer, 10500 program) as the
+  // user's catalogue pick does: the catalogue of the product data (table "katalog" of the program, data/README.md)
+  // gives its type id and size; the object is placed at the origin, carries the program, article and manufacturer
+  // and is marked with key 10004 as the master just placed. Recorded; answers the object, null when the catalogue
+  // has no such article or the type cannot be made.
+  static CPO_QX* Placer(long mode);
+
   // ---- Order texts and numbers ---------------------------------------------------------------------------
   // Adds a text to the object's additional article texts for the order.
   static void ErpPellikPutAdditonalArticleText(CPO_QX* object, const std::string& text, const void* reserved = nullptr);
+  // Enters an accessory order position into the plan's order positions (the scene root's table 150): column 2 the
+  // article, 29 the origin text, 35 the manufacturer. A row of the same article and origin is updated in place
+  // rather than a second one added, so entering the same accessory again keeps one position. Recorded with its
+  // arguments; answers "".
+  static std::string ErpPellikZubehoerMoebelprogAutomatischEintragen(
+      const std::string& manufacturer, const std::string& program, const std::string& program2,
+      const std::string& origin, const std::string& article, double quantity, double dimX, double dimY, double dimZ,
+      const std::string& text1, const std::string& text2, const std::string& text3, const std::string& text4,
+      const std::string& text5, const std::string& text6, const std::string& text7, long count,
+      const std::string& text8, const std::string& positionText, const std::string& text9, const std::string& text10,
+      const CQxVectorString& list, const std::string& text11, const std::string& text12);
   // The number the text starts with (blanks before it allowed); the default when it starts with none.
   static double GetDoubleFromString(const std::string& text, double def, long flag = 0, const void* reserved = nullptr);
 

@@ -23,6 +23,7 @@ std::string Text(double value);
 std::string Text(const QxPoint& point);
 std::string Text(const QxPoint* point);  // "null" for none
 std::string Text(const double (*matrix)[4]);
+std::string Text(const CQxVectorString& list);  // "[a,b]"
 
 // The texts of a whole argument list, in order.
 template <typename... Values>

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "qx/core/QxTables.h"
 #include "qx/core/QxTypes.h"
 
 namespace QXTABLE {
@@ -57,7 +58,9 @@ class CQXTable {
 using QXTABLE::CQXTable;
 using QXTABLE::CQXTableRow;
 
-// A search over a table: the rows whose cells equal every filter value (all filters must hold; no filter: every row).
+// A search over a table of the product data or a host string table (numbered and named tables of objects and of the
+// info centre): the rows whose cells equal every filter value (all filters must hold; no filter: every row). A cell
+// beyond a row's end matches "".
 class CWyStringDataTableQuery {
  public:
   // Forgets the filters of the previous search.
@@ -66,8 +69,13 @@ class CWyStringDataTableQuery {
   void AddFilter(long col, long mode, const std::string& value);
   // Fills rows with the indices of the matching rows in table order and returns their count (0 without a table).
   long StartSearch(const CQXTable* table, CQxVectorLong& rows, bool flag = true) const;
+  long StartSearch(const CQxStringTable* table, CQxVectorLong& rows, bool flag = true) const;
 
  private:
+  // The rows of 0 .. count - 1 whose cells, as cell(col, row) gives them, pass every filter.
+  template <typename Cell>
+  long Search(long count, Cell cell, CQxVectorLong& rows) const;
+
   struct Filter {
     long col;
     std::string value;

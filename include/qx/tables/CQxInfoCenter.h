@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "qx/core/CTableContainer.h"
 #include "qx/core/QxTypes.h"
 #include "qx/core/QxValue.h"
 #include "qx/tables/CQXTable.h"
@@ -155,11 +156,18 @@ class CQxInfoCenter {
   // The user's language ("DE" unless configured).
   std::string GetCurrentLanguage() const;
   void SetCurrentLanguage(const std::string& language);
+  // The manufacturer the host works for: the last one set up by the manufacturer initialisation; "" before.
+  std::string GetCurrentManufacturer() const { return currentManufacturer_; }
+  void SetCurrentManufacturer(const std::string& manufacturer) { currentManufacturer_ = manufacturer; }
   // The dealer's internal price-list name ("" unless configured).
   std::string DravDealerInfoGetPriceListInternalName(const std::string& manufacturer, const std::string& s1 = "",
                                                      const std::string& s2 = "", long n = 0,
                                                      const std::string& s3 = "") const;
   void SetDealerPriceListInternalName(const std::string& name);
+  // The dealer tables the host collected from a plan before an order goes out: table 0 the index of blocks (one
+  // per manufacturer and program), table i + 1 the positions of index row i. Kept apart from the product data, so
+  // loading data leaves them.
+  CTableContainer& GetTableContainer() { return dealerTables_; }
   // The font the host prints a font family with: the family name itself ("Arial"); print pages map it to an
   // installed font.
   std::string FontGetFont(const std::string& family) const;
@@ -187,6 +195,8 @@ class CQxInfoCenter {
   const std::string* ProgInfoCell(const std::string& program, const std::string& name) const;
 
   std::unique_ptr<Data> data_;
+  CTableContainer dealerTables_;
+  std::string currentManufacturer_;
 };
 
 // The process-wide info centre as the host hands it to plug-ins.

@@ -238,7 +238,7 @@ TEST_F(InfoCenterTest, RawTablesAndFilterSearch) {
   query.AddFilter(2, 0, "EINS03");
   EXPECT_EQ(query.StartSearch(blacklist, rows, true), 0);
   EXPECT_TRUE(rows.empty());
-  EXPECT_EQ(query.StartSearch(nullptr, rows, true), 0);
+  EXPECT_EQ(query.StartSearch(static_cast<const CQXTable*>(nullptr), rows, true), 0);
 }
 
 TEST_F(InfoCenterTest, ArticleItemsNamingAttributesGoToTheObjectTypedByTheirValue) {

@@ -1,0 +1,132 @@
+// Plan files of the scene controller: the scene root's values and tables, the camera and the placed objects in the
+// host's object format (qx/files/QxObjectFormat.h), as one JSON object:
+//
+//   {"scene": {"long": {}, "double": {}, "string": {}, "features": {}, "keys": []}, "sceneTables": {"200": [...]},
+//    "camera": "0~-3000~1500~0~0~1000~45", "objects": [...]}
+//
+// A plan is read completely and checked (every field, every type id makable in this scene) before the scene
+// changes, so a file that does not hold a plan leaves the scene as it was.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "qx/core/CQxMc.h"
+#include "qx/diag/QxRecorder.h"
+#include "qx/files/CQxOsUtils.h"
+#include "qx/files/QxFileBytes.h"
+#include "qx/files/QxFileWriter.h"
+#include "qx/files/QxObjectFormat.h"
+#include "qx/jt/QxCallArgs.h"
+
+namespace {
+
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+// Larger than any plan; a larger file is refused before it is parsed.
+constexpr std::uintmax_t kMaxPlanBytes = 64u * 1024u * 1024u;
+constexpr char kRootId[] = "scene";
+
+struct Plan {
+  QxObjectValues rootValues;
+  std::vector<QxObjectTable> tables;
+  std::string camera;
+  std::vector<QxObjectSpec> objects;
+};
+
+Plan ReadPlan(const json& root) {
+  QxJsonReader reader;
+  const QxJsonReader::Node top{root, ""};
+  QxJsonReader::ExpectObject(top);
+  QxJsonReader::CheckFields(top, {"scene", "sceneTables", "camera", "objects"});
+  Plan plan;
+  if (QxJsonReader::Has(top, "scene")) {
+    const QxJsonReader::Node scene = QxJsonReader::At(top, "scene");
+    QxJsonReader::ExpectObject(scene);
+    QxJsonReader::CheckFields(scene, {"long", "double", "string", "features", "keys"});
+    QxJsonReader::ReadValues(scene, false, plan.rootValues);
+  }
+  if (QxJsonReader::Has(top, "sceneTables"))
+    plan.tables = QxJsonReader::ReadTables(QxJsonReader::At(top, "sceneTables"));
+  if (QxJsonReader::Has(top, "camera")) plan.camera = QxJsonReader::ReadString(QxJsonReader::At(top, "camera"));
+  if (QxJsonReader::Has(top, "objects")) plan.objects = reader.ReadObjects(QxJsonReader::At(top, "objects"));
+  if (reader.Ids().count(kRootId) != 0) throw QxFormatError("objects", "the id \"scene\" is the scene root's");
+  return plan;
+}
+
+// The first object (in pre-order) of a type this scene cannot make; null when every type can be made.
+const QxObjectSpec* Unmakeable(const CQxMc& mc, const std::vector<QxObjectSpec>& objects) {
+  for (const QxObjectSpec& item : objects) {
+    if (!QxObjectPlacer::CanMake(mc, item.type)) return &item;
+    if (const QxObjectSpec* child = Unmakeable(mc, item.children)) return child;
+  }
+  return nullptr;
+}
+
+// The root's values, named and numbered tables, all emptied.
+void ClearRoot(CPO_QX& root) {
+  while (!root.Longs().empty()) root.DelLong(root.Longs().begin()->first);
+  while (!root.Doubles().empty()) root.DelDouble(root.Doubles().begin()->first);
+  while (!root.Strings().empty()) root.DelString(root.Strings().begin()->first);
+  while (!root.Features().empty()) root.FeatureDelFeature(root.Features().begin()->first);
+  while (!root.Keys().empty()) root.DelKey(*root.Keys().begin());
+  while (!root.GetTableContainer().Tables().empty()) {
+    root.GetTableContainer().DeleteTable(root.GetTableContainer().Tables().begin()->first);
+  }
+  root.GetNumberedTables().Reset();
+}
+
+bool Refuse(const std::string& path, const std::string& why) {
+  QxRecorder::Get().Log("LoadFile: " + path + ": " + why);
+  return false;
+}
+
+}  // namespace
+
+bool CQxMc::LoadFile(const std::string& path, bool flag1, long mode, bool flag2, bool flag3, bool flag4,
+                     const CQxVectorString& texts) {
+  QxRecorder::Get().Call("LoadFile", qxcall::Args(path, flag1, mode, flag2, flag3, flag4, texts));
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(CQxOsUtils::NativePath(path), ec);
+  if (!ec && size > kMaxPlanBytes) return Refuse(path, "the file is too large for a plan");
+  QxFileBytes bytes;
+  if (!bytes.Read(path, QxFileBytes::Links::follow)) return Refuse(path, "cannot read the file");
+  const json root = json::parse(bytes.view().begin(), bytes.view().end(), nullptr, false);
+  if (root.is_discarded()) return Refuse(path, "malformed JSON");
+  Plan plan;
+  try {
+    plan = ReadPlan(root);
+  } catch (const QxFormatError& e) {
+    return Refuse(path, (e.Path().empty() ? "" : e.Path() + ": ") + e.what());
+  }
+  if (const QxObjectSpec* item = Unmakeable(*this, plan.objects)) {
+    return Refuse(path, item->path + ".type: unknown type id " + std::to_string(item->type));
+  }
+  const std::optional<QxCamera> camera = plan.camera.empty() ? std::nullopt : QxParseCamera(plan.camera);
+  if (!plan.camera.empty() && !camera) return Refuse(path, "camera: not a camera");
+
+  while (root_->GetChildCount() > 0) DeleteObject(root_->GetChild(root_->GetChildCount() - 1));
+  ClearRoot(*root_);
+  QxObjectPlacer::ApplyValues(*root_, plan.rootValues);
+  QxFillSceneTables(*root_, plan.tables);
+  if (camera) camera_ = *camera;
+  QxObjectPlacer(*this).Place(plan.objects, root_.get());
+  return true;
+}
+
+bool CQxMc::SaveFile(const std::string& path, bool flag, CSearchLOList* objects) {
+  QxRecorder::Get().Call("SaveFile", qxcall::Args(path, flag, objects != nullptr ? "list" : "null"));
+  ojson list = ojson::array();
+  for (const CPO_QX* object : objects != nullptr ? objects->Items() : root_->Children()) {
+    if (!object->IsKeyedChild()) list.push_back(QxObjectJson(*object));
+  }
+  const ojson plan = {{"scene", QxValuesJson(*root_)},
+                      {"sceneTables", QxTablesJson(root_->GetNumberedTables(), &root_->GetTableContainer())},
+                      {"camera", CameraToString()},
+                      {"objects", list}};
+  QxFileWriter out(path, QxFileWriter::Mode::replace);
+  out.Append(plan.dump(1, ' ', false, json::error_handler_t::replace));
+  out.Append('\n');
+  return out.Finish() == QxFileWriter::Result::written;
+}
