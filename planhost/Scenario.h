@@ -11,6 +11,7 @@
 
 #include "qx/core/QxTypes.h"
 #include "qx/core/QxValue.h"
+#include "qx/diag/QxRecorder.h"
 #include "qx/geometry/QxRoof.h"
 #include "qx/geometry/QxRoomWalls.h"
 
@@ -64,6 +65,7 @@ struct ScenarioSettings {
   std::vector<ScenarioAnswer> answers;
   std::optional<std::string> cloudId;  // the id of the last cloud upload the host reports
   bool startPrograms = false;          // whether the host really starts programs (viewer, console)
+  QxRecordingLimits recording;         // how many recorded host calls the result keeps
 };
 
 // ---- Steps ------------------------------------------------------------------------------------------------------

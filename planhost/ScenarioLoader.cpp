@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlanhostError.h"
+#include "ScenarioJson.h"
 #include "qx/jt/QxHostAnswers.h"
 
 namespace {
@@ -97,6 +99,11 @@ class Reader {
     if (!v.is_number_integer()) Fail(node, "expected a whole number");
     return v.get<long>();
   }
+  std::size_t ReadCount(const Node& node) const {
+    const long n = ReadLong(node);
+    if (n < 0) Fail(node, "expected a whole number from 0 up");
+    return static_cast<std::size_t>(n);
+  }
   double ReadDouble(const Node& node) const {
     if (!node.value.is_number()) Fail(node, "expected a number");
     return node.value.get<double>();
@@ -114,7 +121,17 @@ class Reader {
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
       Fail(node, "expected an array of 3 numbers");
     }
-    return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
+    const QxPoint point{v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
+      Fail(node, "every number must be finite");
+    }
+    return point;
+  }
+  // An object's size: no side below 0.
+  QxPoint ReadSize(const Node& node) const {
+    const QxPoint size = ReadPoint(node);
+    if (!(size.x >= 0.0 && size.y >= 0.0 && size.z >= 0.0)) Fail(node, "a size must not be negative");
+    return size;
   }
   // A numeric id written as an object key ("10504", "-10020").
   long ReadIdKey(const Node& node, const std::string& key) const {
@@ -163,7 +180,7 @@ class Reader {
   // ---- Sections ----------------------------------------------------------------------------------------------
   ScenarioSettings ReadSettings(const Node& node) {
     ExpectObject(node);
-    CheckFields(node, {"app", "vars", "paths", "now", "answers", "cloudId", "startPrograms"});
+    CheckFields(node, {"app", "vars", "paths", "now", "answers", "cloudId", "startPrograms", "recording"});
     ScenarioSettings settings;
     if (Has(node, "app")) settings.app = ReadTexts(At(node, "app"));
     if (Has(node, "vars")) settings.vars = ReadVars(At(node, "vars"));
@@ -172,7 +189,18 @@ class Reader {
     if (Has(node, "answers")) settings.answers = ReadAnswers(At(node, "answers"));
     if (Has(node, "cloudId")) settings.cloudId = ReadString(At(node, "cloudId"));
     if (Has(node, "startPrograms")) settings.startPrograms = ReadBool(At(node, "startPrograms"));
+    if (Has(node, "recording")) settings.recording = ReadRecording(At(node, "recording"));
     return settings;
+  }
+
+  // The most recorded host calls kept in each pass and in all; left out, the host's generous defaults.
+  QxRecordingLimits ReadRecording(const Node& node) const {
+    ExpectObject(node);
+    CheckFields(node, {"callsPerPass", "calls"});
+    QxRecordingLimits limits;
+    if (Has(node, "callsPerPass")) limits.callsPerPass = ReadCount(At(node, "callsPerPass"));
+    if (Has(node, "calls")) limits.calls = ReadCount(At(node, "calls"));
+    return limits;
   }
 
   // "procedure": answer, for the recorded host procedures that answer, in the form each answers.
@@ -265,7 +293,7 @@ class Reader {
 
   // The values shared by objects and set steps; only set steps may delete with null.
   void ReadValues(const Node& node, bool nullDeletes, ScenarioValues& values) const {
-    if (Has(node, "dim")) values.dim = ReadPoint(At(node, "dim"));
+    if (Has(node, "dim")) values.dim = ReadSize(At(node, "dim"));
     if (Has(node, "pos")) values.pos = ReadPoint(At(node, "pos"));
     if (Has(node, "rot")) values.rot = ReadPoint(At(node, "rot"));
     if (Has(node, "long")) {
@@ -487,13 +515,6 @@ class Reader {
   std::vector<std::pair<std::string, std::string>> answeredObjects_;  // (field path, object id)
 };
 
-// The parser's message without its exception-class prefix ("[json.exception.parse_error.101] ").
-std::string ParseMessage(const json::parse_error& e) {
-  std::string text = e.what();
-  const std::size_t close = text.find("] ");
-  return close == std::string::npos ? text : text.substr(close + 2);
-}
-
 }  // namespace
 
 Scenario ScenarioLoader::LoadFile(const std::string& file) {
@@ -508,11 +529,5 @@ Scenario ScenarioLoader::LoadFile(const std::string& file) {
 }
 
 Scenario ScenarioLoader::Parse(const std::string& text, const std::string& file) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw PlanhostError(file + ": malformed JSON: " + ParseMessage(e));
-  }
-  return Reader(file).Read(root);
+  return Reader(file).Read(ParseScenarioJson(text, file));
 }

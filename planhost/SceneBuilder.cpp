@@ -8,6 +8,7 @@
 #include "PlanhostError.h"
 #include "kessa_keys.h"
 #include "qx/core/CVars.h"
+#include "qx/diag/QxRecorder.h"
 #include "qx/files/CQxEnviromentInfo.h"
 #include "qx/files/CQxOsUtils.h"
 #include "qx/geometry/QxNeighbourTables.h"
@@ -78,6 +79,7 @@ void SceneBuilder::ApplySettings() {
   for (const ScenarioAnswer& answer : settings.answers) QxHostAnswers::Get().SetValues(answer.call, answer.values);
   if (settings.cloudId) mc_.Clock().lastCloudId = *settings.cloudId;
   CQxOsUtils::SetStartAppEnabled(settings.startPrograms);
+  QxRecorder::Get().SetLimits(settings.recording);
 }
 
 void SceneBuilder::LoadProductData(const std::string& defaultFolder) {

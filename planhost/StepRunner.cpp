@@ -1,5 +1,6 @@
 #include "StepRunner.h"
 
+#include <new>
 #include <variant>
 
 #include "PlanhostError.h"
@@ -42,6 +43,8 @@ void StepRunner::CallGuarded(const CPO_QX& object, const char* method, Fn&& call
   const std::string where = object.GetTypeText() + "::" + method;
   try {
     call();
+  } catch (const std::bad_alloc&) {
+    throw;  // running out of memory ends the run: it is no fault of the object
   } catch (...) {
     QxRecorder::Get().Diagnostic(0, 0, where);
     mc_.NoteErrorReported();
