@@ -1,6 +1,6 @@
 // Cost of a planhost run at scale: generated plans of 200, 2,000 and 20,000 cabinets in rows, evaluated in two
-// passes, with the readable summary and with the whole JSON result (--json). Each run's time is also given per
-// object ("per_object"), so runs of different sizes compare directly. BM_JsonPeakMemory runs the --json case in a
+// passes, with the readable summary and with the whole JSON result (--json). Each run's CPU time is also given
+// per object ("per_object"), so runs of different sizes compare directly. BM_JsonPeakMemory runs the --json case in a
 // child process and reports its peak resident memory beside the size of its output ("peak_per_output" below 2
 // means the result was never held whole), and shows that 1,000 passes need no more memory than 10.
 
@@ -158,7 +158,6 @@ BENCHMARK(BM_JsonPeakMemory)
 BENCHMARK(BM_Evaluate)
     ->ArgsProduct({{200, 2000, 20000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();
