@@ -24,6 +24,8 @@ constexpr char kManufacturer[] = "kessa";
 StepRunner::StepRunner(const Scenario& scenario, CQxMc& mc) : scenario_(scenario), mc_(mc) {}
 
 void StepRunner::Run(const ScenarioStep& step) {
+  // Each step keeps its own share of recorded calls, as each evaluation pass does.
+  QxRecorder::Get().StartPass();
   std::visit([&](const auto& action) { Do(step.path, action); }, step.action);
   if (mc_.TakeRecalculationRequest()) mc_.Evaluate(1);
   for (QxPrintedPage& page : QxPrintedPages::Get().Take()) pages_.push_back({{}, std::move(page)});

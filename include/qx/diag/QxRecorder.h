@@ -4,9 +4,9 @@
 // trace, log lines and message boxes, each in the order they happened.
 //
 // Recording is bounded so that long runs keep bounded memory: of the recorded calls, at most callsPerPass are kept
-// in each evaluation pass (the host starts each pass with StartPass; calls between two passes count with the pass
-// before) and at most calls in all; calls beyond a limit are counted (DroppedCalls), not kept. The error frame's
-// trace and the line-number trace keep at most calls entries each.
+// in each evaluation pass (the host starts each pass with StartPass; planhost also starts each scenario step with
+// it) and at most calls in all; calls beyond a limit are counted (DroppedCalls), not kept. The error frame's trace
+// and the line-number trace keep at most calls entries each.
 
 #include <cstddef>
 #include <string>
@@ -34,7 +34,7 @@ class QxRecorder {
 
   void SetLimits(const QxRecordingLimits& limits) { limits_ = limits; }
   const QxRecordingLimits& Limits() const { return limits_; }
-  // A new evaluation pass: its calls are kept up to callsPerPass.
+  // A new evaluation pass (or scenario step): its calls are kept up to callsPerPass.
   void StartPass() { callsThisPass_ = 0; }
   // The calls counted but not kept because a limit was reached.
   std::size_t DroppedCalls() const { return droppedCalls_; }
