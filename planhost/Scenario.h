@@ -65,7 +65,7 @@ struct ScenarioSettings {
   std::vector<ScenarioAnswer> answers;
   std::optional<std::string> cloudId;  // the id of the last cloud upload the host reports
   bool startPrograms = false;          // whether the host really starts programs (viewer, console)
-  QxRecordingLimits recording;         // how many recorded host calls the result keeps
+  QxRecordingLimits recording;         // how many recorded host calls are kept, per pass or step and in all
 };
 
 // ---- Steps ------------------------------------------------------------------------------------------------------

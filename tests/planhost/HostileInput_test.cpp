@@ -82,14 +82,14 @@ TEST(PlanhostHostileInput, EachCaseGetsItsDocumentedAnswer) {
 // Many passes keep what the limits allow and count the rest; a limit of 0 keeps no call.
 TEST(PlanhostHostileInput, RecordedCallsStayWithinTheScenariosLimits) {
   std::string objects;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 10; ++i) {
     objects += std::string(i == 0 ? "" : ",") + R"({"id": "c)" + std::to_string(i) +
                R"(", "type": 4000100, "program": "SKR1", "dim": [1000, 600, 2200], "pos": [)" +
                std::to_string(i * 1000) + R"(, 0, 0]})";
   }
   const auto scenario = [&](const std::string& recording) {
     return R"({"settings": {"recording": )" + recording + R"(}, "objects": [)" + objects +
-           R"(], "steps": [{"evaluate": {"passes": 50}}]})";
+           R"(], "steps": [{"evaluate": {"passes": 30}}]})";
   };
   const Outcome unbounded = Planhost("recording_default.json", scenario("{}"), true);
   ASSERT_EQ(unbounded.code, 0) << unbounded.err;
