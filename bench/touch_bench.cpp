@@ -61,6 +61,21 @@ void BM_RayQuery(benchmark::State& state) {
   }
 }
 
+// The rectangle query among large plates (40 m square) standing far apart, one per 50 cabinets: they lie in no
+// query's way, so the query must cost the same whatever their number.
+void BM_RectangleQueryAmongLargeObjects(benchmark::State& state) {
+  Scene scene(state.range(0));
+  for (long i = 0; i < state.range(0) / 50; ++i) {
+    CPO_QX* plate = scene.mc.CreatePlacedObject(scene.mc.PointerGetScenePointer(), 4000100, "bench");
+    plate->SetDim(40000, 40000, 10);
+    plate->SetPos(-100000.0 * static_cast<double>(i + 1), -100000, 0);
+  }
+  CPO_QX* o = scene.probe;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scene.mc.TouchInfoGetRectangleInfo(o, o->GetP1(), o->GetP4(), o->GetP8(), 7, nullptr, ""));
+  }
+}
+
 // Time per unit of the counter's amount, over all iterations.
 benchmark::Counter PerUnit(double amount) {
   return benchmark::Counter(amount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -88,6 +103,7 @@ void BM_OverlappingNeighbourTables(benchmark::State& state) {
 
 BENCHMARK(BM_RectangleQuery)->Arg(200)->Arg(2000);
 BENCHMARK(BM_RayQuery)->Arg(200)->Arg(2000);
+BENCHMARK(BM_RectangleQueryAmongLargeObjects)->Arg(2000)->Arg(20000);
 BENCHMARK(BM_SceneTeardown)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlappingNeighbourTables)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
