@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "PlanhostCommand.h"
+#include "qx/diag/QxRecorder.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ class CountingBuffer : public std::streambuf {
 std::size_t RunPlan(int objects, int passes, bool json) {
   std::vector<std::string> args{"run", PlanFile(objects, passes), "--plugin-dir", KESSA_BIN_DIR};
   if (json) args.push_back("--json");
+  QxRecorder::Get().Reset();  // each run records afresh, as a run of the program does
   CountingBuffer buffer;
   std::ostream out(&buffer);
   std::ostringstream err;
