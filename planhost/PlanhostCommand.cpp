@@ -1,6 +1,7 @@
 #include "PlanhostCommand.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "PlanhostError.h"
@@ -9,12 +10,14 @@
 #include "ScenarioLoader.h"
 #include "SceneBuilder.h"
 #include "StepRunner.h"
+#include "TerminalText.h"
 #include "qx/core/CQxMc.h"
 
 namespace {
 
 constexpr char kUsage[] = "usage: planhost run FILE [--json] [--plugin-dir DIR]";
 constexpr int kExitBadInput = 2;
+constexpr int kExitOutOfMemory = 3;
 constexpr char kSapExportKey[] = "KESSA_SAP_EXPORT_PFAD";
 constexpr char kCrownExportKey[] = "KESSA_EXPORT_DIR_KRANZPLANUNG";
 
@@ -65,8 +68,8 @@ class HostScene {
   std::optional<CQxMc> mc_;
 };
 
-// Runs the scenario and builds the whole output text.
-std::string RunScenario(const Options& options) {
+// Runs the scenario, then writes its result.
+void RunScenario(const Options& options, std::ostream& out) {
   const Scenario scenario = ScenarioLoader::LoadFile(options.file);
   // Declared before the scene, so the libraries are closed only after the scene and its objects are gone.
   PluginLibraries plugins(options.pluginDir.value_or(PluginLibraries::ExecutableFolder()));
@@ -88,7 +91,11 @@ std::string RunScenario(const Options& options) {
     if ((key == kSapExportKey || key == kCrownExportKey) && !folder.empty()) folders.push_back(folder);
   }
   const ResultWriter writer(mc, runner.Pages(), folders);
-  return options.json ? writer.Json() : writer.Summary();
+  if (options.json) {
+    writer.WriteJson(out);
+  } else {
+    writer.WriteSummary(out);
+  }
 }
 
 }  // namespace
@@ -98,14 +105,15 @@ int RunPlanhost(const std::vector<std::string>& args, std::ostream& out, std::os
   try {
     const Options options = ParseArguments(args);
     file = options.file;
-    const std::string text = RunScenario(options);
-    out << text;
-    out.flush();
+    RunScenario(options, out);
     return 0;
   } catch (const PlanhostError& e) {
-    err << "planhost: " << e.what() << "\n";
+    err << "planhost: " << EscapeControls(e.what()) << "\n";
+  } catch (const std::bad_alloc&) {
+    err << "planhost: " << EscapeControls(file.empty() ? "" : file + ": ") << "out of memory\n";
+    return kExitOutOfMemory;
   } catch (const std::exception& e) {
-    err << "planhost: " << (file.empty() ? "" : file + ": ") << e.what() << "\n";
+    err << "planhost: " << EscapeControls((file.empty() ? "" : file + ": ") + e.what()) << "\n";
   }
   return kExitBadInput;
 }

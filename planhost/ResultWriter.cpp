@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
+#include <ostream>
 
+#include "JsonStream.h"
+#include "TerminalText.h"
 #include "qx/core/QxString.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/files/QxObjectFormat.h"
@@ -24,104 +26,177 @@ constexpr long kPosQuantity = 2010;
 constexpr long kPosKind = 2020;
 constexpr long kPosDimIds[3] = {2030, 2040, 2050};
 
-ojson PrimitivesJson(const std::vector<QxGraphicPrimitive>& items) {
-  ojson out = ojson::array();
-  for (const QxGraphicPrimitive& item : items) {
-    ojson points = ojson::array();
-    for (const QxPoint& p : item.points) points.push_back(QxPointJson(p));
-    ojson primitive = {{"kind", item.kind}, {"points", points}, {"text", item.text}, {"size", item.size}};
-    if (!item.style.empty()) primitive["style"] = item.style;
-    if (item.styleName) primitive["styleName"] = *item.styleName;
-    if (item.matrix) primitive["matrix"] = item.matrix->m;
-    if (item.property) primitive["property"] = *item.property;
-    if (item.infoKind) primitive["infoKind"] = *item.infoKind;
-    out.push_back(std::move(primitive));
+// Writes the attributes of one kind by id, in id order.
+template <typename Map>
+void WriteIdMap(JsonStream& json, const Map& values) {
+  json.BeginObject();
+  for (const auto& [id, value] : values) {
+    json.Member(std::to_string(id), value);
   }
-  return out;
+  json.EndObject();
+}
+
+// The attributes of the three kinds as the members "long", "double" and "string".
+void WriteAttributes(JsonStream& json, const std::map<long, long>& longs, const std::map<long, double>& doubles,
+                     const std::map<long, std::string>& strings) {
+  json.Key("long");
+  WriteIdMap(json, longs);
+  json.Key("double");
+  WriteIdMap(json, doubles);
+  json.Key("string");
+  WriteIdMap(json, strings);
+}
+
+template <typename Items>
+void WriteArray(JsonStream& json, const Items& items) {
+  json.BeginArray();
+  for (const auto& item : items) json.Value(item);
+  json.EndArray();
+}
+
+void WriteTables(JsonStream& json, const CTableContainerString& tables) {
+  json.BeginObject();
+  for (const auto& [name, table] : tables.Tables()) {
+    json.Key(name);
+    WriteArray(json, table.Rows());
+  }
+  json.EndObject();
+}
+
+ojson PrimitiveJson(const QxGraphicPrimitive& item) {
+  ojson points = ojson::array();
+  for (const QxPoint& p : item.points) points.push_back(QxPointJson(p));
+  ojson primitive = {{"kind", item.kind}, {"points", points}, {"text", item.text}, {"size", item.size}};
+  if (!item.style.empty()) primitive["style"] = item.style;
+  if (item.styleName) primitive["styleName"] = *item.styleName;
+  if (item.matrix) primitive["matrix"] = item.matrix->m;
+  if (item.property) primitive["property"] = *item.property;
+  if (item.infoKind) primitive["infoKind"] = *item.infoKind;
+  return primitive;
+}
+
+void WritePrimitives(JsonStream& json, const std::vector<QxGraphicPrimitive>& items) {
+  json.BeginArray();
+  for (const QxGraphicPrimitive& item : items) json.Value(PrimitiveJson(item));
+  json.EndArray();
 }
 
 // A print step's drawing ("file" null, with the object, the view and the print's return value), or a PDF page with its
 // file, number and drawings.
-ojson PageJson(const PrintedPage& page) {
+void WritePage(JsonStream& json, const PrintedPage& page) {
+  json.BeginObject();
+  json.Key("file");
   if (!page.pdf) {
-    return {{"file", nullptr},
-            {"object", page.object},
-            {"view", page.view},
-            {"return", page.returned ? ojson(*page.returned) : ojson(nullptr)},
-            {"primitives", PrimitivesJson(page.primitives)}};
+    json.Value(nullptr);
+    json.Member("object", page.object);
+    json.Member("view", page.view);
+    json.Member("return", page.returned ? ojson(*page.returned) : ojson(nullptr));
+    json.Key("primitives");
+    WritePrimitives(json, page.primitives);
+    json.EndObject();
+    return;
   }
-  ojson drawings = ojson::array();
+  json.Value(page.pdf->file);
+  json.Member("page", page.pdf->page);
+  json.Key("drawings");
+  json.BeginArray();
   for (const QxPrintedDrawing& drawing : page.pdf->drawings) {
-    drawings.push_back({{"scale", drawing.scale},
-                        {"pos", ojson::array({drawing.pos.x, drawing.pos.y})},
-                        {"primitives", PrimitivesJson(drawing.primitives)}});
+    json.BeginObject();
+    json.Member("scale", drawing.scale);
+    json.Member("pos", ojson::array({drawing.pos.x, drawing.pos.y}));
+    json.Key("primitives");
+    WritePrimitives(json, drawing.primitives);
+    json.EndObject();
   }
-  return {{"file", page.pdf->file}, {"page", page.pdf->page}, {"drawings", drawings}};
+  json.EndArray();
+  json.EndObject();
 }
 
-ojson PolylineJson(const CPO_QX& object) {
-  ojson out = ojson::array();
-  const auto* master = dynamic_cast<const CPO_MASTERPO*>(&object);
-  if (master == nullptr) return out;
-  for (const QxPolylineVertex& v : master->GetPrintPolyline().Vertices()) {
-    out.push_back(
-        {{"point", QxPointJson(v.point)}, {"bulge", v.bulge}, {"flag", v.flag}, {"width", v.width}, {"text", v.text}});
+void WritePolyline(JsonStream& json, const CPO_QX& object) {
+  json.BeginArray();
+  if (const auto* master = dynamic_cast<const CPO_MASTERPO*>(&object)) {
+    for (const QxPolylineVertex& v : master->GetPrintPolyline().Vertices()) {
+      json.Value({{"point", QxPointJson(v.point)},
+                  {"bulge", v.bulge},
+                  {"flag", v.flag},
+                  {"width", v.width},
+                  {"text", v.text}});
+    }
   }
-  return out;
+  json.EndArray();
 }
 
-ojson PolygonsJson(const CPO_QX& object) {
-  ojson out = ojson::array();
+void WritePolygons(JsonStream& json, const CPO_QX& object) {
+  json.BeginArray();
   for (const QxRecordedPolygon& polygon : object.RecordedPolygons()) {
     ojson points = ojson::array();
     for (const QxPoint& p : polygon.points) points.push_back(QxPointJson(p));
-    out.push_back({{"key", polygon.key},
-                   {"kind", polygon.kind},
-                   {"faceMask", polygon.faceMask},
-                   {"points", points},
-                   {"material", polygon.material}});
+    json.Value({{"key", polygon.key},
+                {"kind", polygon.kind},
+                {"faceMask", polygon.faceMask},
+                {"points", points},
+                {"material", polygon.material}});
   }
-  return out;
+  json.EndArray();
 }
 
-ojson MembersJson(const CPO_QX& object) {
+void WriteMembers(JsonStream& json, const CPO_QX& object) {
   std::vector<std::pair<std::string, double>> members;
   object.CollectMembers(members);
   if (object.TEMBRAX_IsObjectInHalverinList()) members.emplace_back("inHalverinList", 1.0);
-  ojson out = ojson::object();
-  for (const auto& [name, value] : members) out[name] = value;
-  return out;
+  json.BeginObject();
+  for (const auto& [name, value] : members) {
+    json.Member(name, value);
+  }
+  json.EndObject();
 }
 
-ojson ObjectJson(const CPO_QX& object) {
-  ojson features = ojson::object();
-  for (const auto& [name, value] : object.Features()) features[name] = QxValueJson(value);
-  ojson children = ojson::array();
-  for (const CPO_QX* child : object.Children()) children.push_back(ObjectJson(*child));
-  return {{"id", object.GetGUID()},
-          {"guid", object.GetGUID()},
-          {"type", object.GetTypeId()},
-          {"typeText", object.GetTypeText()},
-          {"dim", QxPointJson(object.GetDim())},
-          {"pos", QxPointJson(object.GetPos())},
-          {"rot", QxPointJson(object.GetRot())},
-          {"long", QxIdMapJson(object.Longs())},
-          {"double", QxIdMapJson(object.Doubles())},
-          {"string", QxIdMapJson(object.Strings())},
-          {"temp",
-           {{"long", QxIdMapJson(object.TempLongs())},
-            {"double", QxIdMapJson(object.TempDoubles())},
-            {"string", QxIdMapJson(object.TempStrings())}}},
-          {"features", features},
-          {"keys", object.Keys()},
-          {"redBoxes", object.RedBoxes()},
-          {"additionalTexts", object.AdditionalTexts()},
-          {"tables", QxTablesJson(object.GetTableContainer())},
-          {"polyline", PolylineJson(object)},
-          {"graphics", PrimitivesJson(object.Graphics().Items())},
-          {"polygons", PolygonsJson(object)},
-          {"members", MembersJson(object)},
-          {"children", children}};
+void WriteFeatures(JsonStream& json, const CPO_QX& object) {
+  json.BeginObject();
+  for (const auto& [name, value] : object.Features()) {
+    json.Member(name, QxValueJson(value));
+  }
+  json.EndObject();
+}
+
+// One object with its values, outputs and children, field by field.
+void WriteObject(JsonStream& json, const CPO_QX& object) {
+  json.BeginObject();
+  json.Member("id", object.GetGUID());
+  json.Member("guid", object.GetGUID());
+  json.Member("type", object.GetTypeId());
+  json.Member("typeText", object.GetTypeText());
+  json.Member("dim", QxPointJson(object.GetDim()));
+  json.Member("pos", QxPointJson(object.GetPos()));
+  json.Member("rot", QxPointJson(object.GetRot()));
+  WriteAttributes(json, object.Longs(), object.Doubles(), object.Strings());
+  json.Key("temp");
+  json.BeginObject();
+  WriteAttributes(json, object.TempLongs(), object.TempDoubles(), object.TempStrings());
+  json.EndObject();
+  json.Key("features");
+  WriteFeatures(json, object);
+  json.Key("keys");
+  WriteArray(json, object.Keys());
+  json.Key("redBoxes");
+  WriteArray(json, object.RedBoxes());
+  json.Key("additionalTexts");
+  WriteArray(json, object.AdditionalTexts());
+  json.Key("tables");
+  WriteTables(json, object.GetTableContainer());
+  json.Key("polyline");
+  WritePolyline(json, object);
+  json.Key("graphics");
+  WritePrimitives(json, object.Graphics().Items());
+  json.Key("polygons");
+  WritePolygons(json, object);
+  json.Key("members");
+  WriteMembers(json, object);
+  json.Key("children");
+  json.BeginArray();
+  for (const CPO_QX* child : object.Children()) WriteObject(json, *child);
+  json.EndArray();
+  json.EndObject();
 }
 
 // Visits every object below the root in pre-order (depth first, creation order).
@@ -166,10 +241,10 @@ std::vector<OrderLine> OrderLines(CPO_QX* root) {
   return lines;
 }
 
-// A value of the summary: numbers as the host writes them, "-" for none.
+// A value of the summary: numbers as the host writes them, "-" for none, texts with their control characters escaped.
 std::string Text(const ojson& value) {
   if (value.is_null()) return "-";
-  if (value.is_string()) return value.get<std::string>();
+  if (value.is_string()) return EscapeControls(value.get<std::string>());
   if (value.is_number_integer()) return Qx2String(value.get<long>());
   return Qx2String(value.get<double>());
 }
@@ -201,51 +276,59 @@ ojson FilesJson(const std::vector<std::string>& folders) {
 ResultWriter::ResultWriter(const CQxMc& mc, const std::vector<PrintedPage>& pages, std::vector<std::string> folders)
     : mc_(mc), pages_(pages), folders_(std::move(folders)) {}
 
-ojson ResultWriter::Result() const {
+void ResultWriter::WriteJson(std::ostream& out) const {
   CPO_QX* root = mc_.PointerGetScenePointer();
   const QxRecorder& recorder = QxRecorder::Get();
+  JsonStream json(out);
+  json.BeginObject();
 
-  ojson objects = ojson::array();
-  for (const CPO_QX* object : root->Children()) objects.push_back(ObjectJson(*object));
+  json.Key("objects");
+  json.BeginArray();
+  for (const CPO_QX* object : root->Children()) WriteObject(json, *object);
+  json.EndArray();
 
-  ojson orderList = ojson::array();
+  json.Key("orderList");
+  json.BeginArray();
   for (const OrderLine& line : OrderLines(root)) {
-    orderList.push_back({{"owner", line.owner},
-                         {"article", line.article},
-                         {"quantity", line.quantity},
-                         {"kind", line.kind},
-                         {"dim", line.dim}});
+    json.Value({{"owner", line.owner},
+                {"article", line.article},
+                {"quantity", line.quantity},
+                {"kind", line.kind},
+                {"dim", line.dim}});
   }
+  json.EndArray();
 
-  ojson diagnostics = ojson::array();
+  json.Key("diagnostics");
+  json.BeginArray();
   for (const QxDiagnostic& d : recorder.Diagnostics()) {
-    diagnostics.push_back({{"line", d.line}, {"handler", d.handler}, {"method", d.method}});
+    json.Value({{"line", d.line}, {"handler", d.handler}, {"method", d.method}});
   }
-  ojson calls = ojson::array();
-  for (const QxRecordedCall& call : recorder.Calls()) calls.push_back({{"name", call.name}, {"args", call.args}});
+  json.EndArray();
 
-  ojson pages = ojson::array();
-  for (const PrintedPage& page : pages_) pages.push_back(PageJson(page));
+  json.Key("calls");
+  json.BeginArray();
+  for (const QxRecordedCall& call : recorder.Calls()) json.Value({{"name", call.name}, {"args", call.args}});
+  json.EndArray();
+  json.Member("droppedCalls", recorder.DroppedCalls());
 
-  return {{"objects", objects},
-          {"orderList", orderList},
-          {"diagnostics", diagnostics},
-          {"calls", calls},
-          {"messages", recorder.Messages()},
-          {"log", recorder.LogLines()},
-          {"files", FilesJson(folders_)},
-          {"sceneTables", QxTablesJson(root->GetNumberedTables(), &root->GetTableContainer())},
-          {"infoCenterTables", QxTablesJson(GetQxInfoCenter()->GetTableContainer())},
-          {"pages", pages}};
+  json.Key("messages");
+  WriteArray(json, recorder.Messages());
+  json.Key("log");
+  WriteArray(json, recorder.LogLines());
+  json.Member("files", FilesJson(folders_));
+  json.Member("sceneTables", QxTablesJson(root->GetNumberedTables(), &root->GetTableContainer()));
+  json.Member("infoCenterTables", QxTablesJson(GetQxInfoCenter()->GetTableContainer()));
+  json.Key("pages");
+  json.BeginArray();
+  for (const PrintedPage& page : pages_) WritePage(json, page);
+  json.EndArray();
+
+  json.EndObject();
+  json.Finish();
 }
 
-std::string ResultWriter::Json() const {
-  return Result().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
-std::string ResultWriter::Summary() const {
+void ResultWriter::WriteSummary(std::ostream& out) const {
   CPO_QX* root = mc_.PointerGetScenePointer();
-  std::ostringstream out;
 
   const std::vector<OrderLine> lines = OrderLines(root);
   out << "Order list (" << lines.size() << (lines.size() == 1 ? " position" : " positions") << ")\n";
@@ -264,14 +347,16 @@ std::string ResultWriter::Summary() const {
   ForEachObject(root, [&](CPO_QX& object) {
     std::vector<std::string> markers;
     for (const CPO_QX* child : object.Children()) {
-      if (child->GetTypeId() == kMarkerClass) markers.push_back(child->GetStringLocal(kMarkerTextId, ""));
+      if (child->GetTypeId() == kMarkerClass) {
+        markers.push_back(child->GetStringLocal(kMarkerTextId, ""));
+      }
     }
     if (object.RedBoxes().empty() && markers.empty()) return;
     any = true;
-    out << "  " << object.GetGUID() << ":";
+    out << "  " << EscapeControls(object.GetGUID()) << ":";
     const auto list = [&](const char* label, const std::vector<std::string>& items) {
       out << " " << label;
-      for (std::size_t i = 0; i < items.size(); ++i) out << (i == 0 ? " " : ", ") << items[i];
+      for (std::size_t i = 0; i < items.size(); ++i) out << (i == 0 ? " " : ", ") << EscapeControls(items[i]);
     };
     if (!object.RedBoxes().empty()) list("red boxes", object.RedBoxes());
     if (!object.RedBoxes().empty() && !markers.empty()) out << ";";
@@ -282,5 +367,5 @@ std::string ResultWriter::Summary() const {
 
   const std::size_t diagnostics = QxRecorder::Get().Diagnostics().size();
   if (diagnostics > 0) out << "Diagnostics: " << diagnostics << " (see --json)\n";
-  return out.str();
+  out.flush();
 }

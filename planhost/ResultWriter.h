@@ -2,12 +2,12 @@
 // ResultWriter: the result of a run, read from the scene and the host's recorder after the last step. As JSON (the
 // whole result: every object with its values and outputs, the order list, diagnostics, recorded calls, messages,
 // log lines, the files in the scenario's folders, tables and printed pages) or as the readable summary (the order list
-// and each object's red boxes and markers). Objects appear in scene order; the same scene gives the same text.
+// and each object's red boxes and markers). Objects appear in scene order; the same scene gives the same text. Both
+// are written to the stream while the scene is walked, so a large result is never held in memory whole.
 
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "StepRunner.h"
 #include "qx/core/CQxMc.h"
@@ -18,10 +18,9 @@ class ResultWriter {
   // listed.
   ResultWriter(const CQxMc& mc, const std::vector<PrintedPage>& pages, std::vector<std::string> folders);
 
-  nlohmann::ordered_json Result() const;
   // The JSON result as printed by --json (indented, ending in a newline).
-  std::string Json() const;
-  std::string Summary() const;
+  void WriteJson(std::ostream& out) const;
+  void WriteSummary(std::ostream& out) const;
 
  private:
   const CQxMc& mc_;

@@ -11,6 +11,7 @@
 
 #include "qx/core/QxTypes.h"
 #include "qx/core/QxValue.h"
+#include "qx/diag/QxRecorder.h"
 #include "qx/files/QxObjectFormat.h"
 #include "qx/geometry/QxRoof.h"
 #include "qx/geometry/QxRoomWalls.h"
@@ -42,6 +43,7 @@ struct ScenarioSettings {
   std::optional<std::string> cloudId;          // the id of the last cloud upload the host reports
   bool startPrograms = false;                  // whether the host really starts programs (viewer, console)
   std::optional<std::string> dealerPriceList;  // the dealer's internal price-list name
+  QxRecordingLimits recording;                 // how many recorded host calls are kept, per pass or step and in all
 };
 
 // ---- Steps ------------------------------------------------------------------------------------------------------

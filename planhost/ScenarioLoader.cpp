@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlanhostError.h"
+#include "ScenarioJson.h"
 #include "qx/files/QxObjectFormat.h"
 #include "qx/jt/QxHostAnswers.h"
 
@@ -54,7 +55,8 @@ class Reader : public QxJsonReader {
   // ---- Sections ----------------------------------------------------------------------------------------------
   ScenarioSettings ReadSettings(const Node& node) {
     ExpectObject(node);
-    CheckFields(node, {"app", "vars", "paths", "now", "answers", "cloudId", "startPrograms", "dealerPriceList"});
+    CheckFields(node,
+                {"app", "vars", "paths", "now", "answers", "cloudId", "startPrograms", "dealerPriceList", "recording"});
     ScenarioSettings settings;
     if (Has(node, "app")) settings.app = ReadTexts(At(node, "app"));
     if (Has(node, "vars")) settings.vars = ReadVars(At(node, "vars"));
@@ -64,7 +66,24 @@ class Reader : public QxJsonReader {
     if (Has(node, "cloudId")) settings.cloudId = ReadString(At(node, "cloudId"));
     if (Has(node, "startPrograms")) settings.startPrograms = ReadBool(At(node, "startPrograms"));
     if (Has(node, "dealerPriceList")) settings.dealerPriceList = ReadString(At(node, "dealerPriceList"));
+    if (Has(node, "recording")) settings.recording = ReadRecording(At(node, "recording"));
     return settings;
+  }
+
+  // The most recorded host calls kept in each pass and in all; left out, the host's generous defaults.
+  static QxRecordingLimits ReadRecording(const Node& node) {
+    ExpectObject(node);
+    CheckFields(node, {"callsPerPass", "calls"});
+    QxRecordingLimits limits;
+    if (Has(node, "callsPerPass")) limits.callsPerPass = ReadCount(At(node, "callsPerPass"));
+    if (Has(node, "calls")) limits.calls = ReadCount(At(node, "calls"));
+    return limits;
+  }
+
+  static std::size_t ReadCount(const Node& node) {
+    const long n = ReadLong(node);
+    if (n < 0) Fail(node, "expected a whole number from 0 up");
+    return static_cast<std::size_t>(n);
   }
 
   // "procedure": answer, for the recorded host procedures that answer, in the form each answers.
@@ -243,13 +262,6 @@ class Reader : public QxJsonReader {
   std::vector<std::pair<std::string, std::string>> answeredObjects_;  // (field path, object id)
 };
 
-// The parser's message without its exception-class prefix ("[json.exception.parse_error.101] ").
-std::string ParseMessage(const json::parse_error& e) {
-  std::string text = e.what();
-  const std::size_t close = text.find("] ");
-  return close == std::string::npos ? text : text.substr(close + 2);
-}
-
 }  // namespace
 
 Scenario ScenarioLoader::LoadFile(const std::string& file) {
@@ -264,12 +276,7 @@ Scenario ScenarioLoader::LoadFile(const std::string& file) {
 }
 
 Scenario ScenarioLoader::Parse(const std::string& text, const std::string& file) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw PlanhostError(file + ": malformed JSON: " + ParseMessage(e));
-  }
+  const json root = ParseScenarioJson(text, file);
   try {
     return Reader(file).Read(root);
   } catch (const QxFormatError& e) {

@@ -4,6 +4,7 @@
 
 #include "PlanhostError.h"
 #include "qx/core/CVars.h"
+#include "qx/diag/QxRecorder.h"
 #include "qx/files/CQxEnviromentInfo.h"
 #include "qx/files/CQxOsUtils.h"
 #include "qx/geometry/QxRoof.h"
@@ -56,6 +57,7 @@ void SceneBuilder::ApplySettings() {
   if (settings.cloudId) mc_.Clock().lastCloudId = *settings.cloudId;
   CQxOsUtils::SetStartAppEnabled(settings.startPrograms);
   if (settings.dealerPriceList) GetQxInfoCenter()->SetDealerPriceListInternalName(*settings.dealerPriceList);
+  QxRecorder::Get().SetLimits(settings.recording);
 }
 
 void SceneBuilder::LoadProductData(const std::string& defaultFolder) {

@@ -1,5 +1,6 @@
 #include "StepRunner.h"
 
+#include <new>
 #include <variant>
 
 #include "PlanhostError.h"
@@ -23,6 +24,8 @@ constexpr char kManufacturer[] = "kessa";
 StepRunner::StepRunner(const Scenario& scenario, CQxMc& mc) : scenario_(scenario), mc_(mc) {}
 
 void StepRunner::Run(const ScenarioStep& step) {
+  // Each step keeps its own share of recorded calls, as each evaluation pass does.
+  QxRecorder::Get().StartPass();
   std::visit([&](const auto& action) { Do(step.path, action); }, step.action);
   if (mc_.TakeRecalculationRequest()) mc_.Evaluate(1);
   for (QxPrintedPage& page : QxPrintedPages::Get().Take()) pages_.push_back({.pdf = std::move(page)});
@@ -42,6 +45,8 @@ void StepRunner::CallGuarded(const CPO_QX& object, const char* method, Fn&& call
   const std::string where = object.GetTypeText() + "::" + method;
   try {
     call();
+  } catch (const std::bad_alloc&) {
+    throw;  // running out of memory ends the run: it is no fault of the object
   } catch (...) {
     QxRecorder::Get().Diagnostic(0, 0, where);
     mc_.NoteErrorReported();

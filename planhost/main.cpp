@@ -6,5 +6,7 @@
 #include "PlanhostCommand.h"
 
 int main(int argc, char** argv) {
+  // The result is written piece by piece: a buffered stream keeps that cheap.
+  std::ios::sync_with_stdio(false);
   return RunPlanhost(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

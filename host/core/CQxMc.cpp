@@ -1,6 +1,7 @@
 #include "qx/core/CQxMc.h"
 
 #include <exception>
+#include <new>
 
 #include "qx/core/QxPickState.h"
 #include "qx/diag/QxFaults.h"
@@ -54,9 +55,16 @@ CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()) {
 }
 
 CQxMc::~CQxMc() {
-  // Free the scene before the registries its objects unregister from.
-  std::vector<CPO_QX*> topLevel = root_->Children();
-  for (CPO_QX* object : topLevel) DeleteObject(object);
+  // Free the scene before the registries its objects unregister from. The top-level objects are taken from the
+  // root first, so that no removal searches the root's list, and the distance list is emptied, so that no removal
+  // searches it: freeing a large scene takes time in proportion to its size.
+  distanceList_.Reset();
+  std::vector<CPO_QX*> topLevel;
+  topLevel.swap(root_->children_);
+  for (CPO_QX* object : topLevel) {
+    object->parent_ = nullptr;
+    DeleteObject(object);
+  }
   root_.reset();
 }
 
@@ -167,6 +175,7 @@ void CQxMc::NoteRequested(const CPO_QX* child) {
 }
 
 void CQxMc::EvaluatePass() {
+  QxRecorder::Get().StartPass();
   ClearPassState(root_.get());
   distanceList_.Reset();
   QxFillNeighbourTables(*this);
@@ -195,6 +204,8 @@ void CQxMc::HostRun(CPO_QX* object) {
   const long errorsBefore = errorsReported_;
   try {
     object->Run();
+  } catch (const std::bad_alloc&) {
+    throw;  // running out of memory ends the run: it is no fault of the object
   } catch (const std::exception&) {
     ReportEscapedException(object, "Run");
   } catch (...) {

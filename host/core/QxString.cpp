@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qx/core/QxValue.h"
 #include "qx/files/QxTableRows.h"
 
 long SplitString(const std::string& text, const std::string& separator, CQxVectorString& out, bool /*flag*/) {
@@ -141,7 +142,7 @@ std::string Qx2StringFormat(const std::string& format, long value) {
 }
 
 std::string Qx2StringFormat(const std::string& format, double value) {
-  return FormatWith(format, static_cast<long>(value), value, Qx2String(value));
+  return FormatWith(format, QxValueToLong(value), value, Qx2String(value));
 }
 
 std::string Qx2StringFormat(const std::string& format, const std::string& value) {

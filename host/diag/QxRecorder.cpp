@@ -6,7 +6,16 @@ QxRecorder& QxRecorder::Get() {
 }
 
 void QxRecorder::Call(const std::string& name, std::vector<std::string> args) {
+  if (callsThisPass_ >= limits_.callsPerPass || calls_.size() >= limits_.calls) {
+    ++droppedCalls_;
+    return;
+  }
+  ++callsThisPass_;
   calls_.push_back({name, std::move(args)});
+}
+
+void QxRecorder::NumberTrace(long number) {
+  if (numberTrace_.size() < limits_.calls) numberTrace_.push_back(number);
 }
 
 void QxRecorder::Diagnostic(long line, long handler, const std::string& method) {
@@ -14,7 +23,7 @@ void QxRecorder::Diagnostic(long line, long handler, const std::string& method) 
 }
 
 void QxRecorder::TraceEvent(const std::string& name, std::vector<std::string> args) {
-  trace_.push_back({name, std::move(args)});
+  if (trace_.size() < limits_.calls) trace_.push_back({name, std::move(args)});
 }
 
 std::vector<QxRecordedCall> QxRecorder::CallsNamed(const std::string& name) const {

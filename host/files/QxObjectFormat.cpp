@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <variant>
@@ -144,7 +145,17 @@ QxPoint QxJsonReader::ReadPoint(const Node& node) {
   if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
     Fail(node, "expected an array of 3 numbers");
   }
-  return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
+  const QxPoint point{v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
+  if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
+    Fail(node, "every number must be finite");
+  }
+  return point;
+}
+
+QxPoint QxJsonReader::ReadSize(const Node& node) {
+  const QxPoint size = ReadPoint(node);
+  if (!(size.x >= 0.0 && size.y >= 0.0 && size.z >= 0.0)) Fail(node, "a size must not be negative");
+  return size;
 }
 
 long QxJsonReader::ReadIdKey(const Node& node, const std::string& key) {
@@ -181,7 +192,7 @@ std::vector<std::pair<std::string, std::string>> QxJsonReader::ReadTexts(const N
 }
 
 void QxJsonReader::ReadValues(const Node& node, bool nullDeletes, QxObjectValues& values) {
-  if (Has(node, "dim")) values.dim = ReadPoint(At(node, "dim"));
+  if (Has(node, "dim")) values.dim = ReadSize(At(node, "dim"));
   if (Has(node, "pos")) values.pos = ReadPoint(At(node, "pos"));
   if (Has(node, "rot")) values.rot = ReadPoint(At(node, "rot"));
   if (Has(node, "long")) values.longs = ReadIdMap<long>(At(node, "long"), nullDeletes, ReadLong);

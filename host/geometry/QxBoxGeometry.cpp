@@ -157,6 +157,7 @@ std::optional<QxBox> QxPolygonBox(const CPO_QX& owner, const QxRecordedPolygon& 
 std::vector<QxPoint> QxClipPolygon(const std::vector<QxPoint>& polygon, const QxPoint& normal, double bound) {
   std::vector<QxPoint> out;
   const std::size_t n = polygon.size();
+  out.reserve(n + 1);  // a convex polygon cut by a plane gains at most one corner
   for (std::size_t i = 0; i < n; ++i) {
     const QxPoint& a = polygon[i];
     const QxPoint& b = polygon[(i + 1) % n];

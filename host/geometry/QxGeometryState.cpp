@@ -63,11 +63,13 @@ std::vector<std::size_t> QxGeometryState::ScenePath(const CPO_QX* object) {
   std::vector<std::size_t> path;
   for (const CPO_QX* o = object; o->GetParentLO() != nullptr; o = o->GetParentLO()) {
     const std::vector<CPO_QX*>& siblings = o->GetParentLO()->Children();
-    std::size_t& hint = childIndexHint_[o];
-    if (hint >= siblings.size() || siblings[hint] != o) {
-      hint = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin());
+    auto hint = childIndexHint_.find(o);
+    if (hint == childIndexHint_.end() || hint->second >= siblings.size() || siblings[hint->second] != o) {
+      // One scan of the list learns the place of every sibling, so a large family is scanned once, not per child.
+      for (std::size_t i = 0; i < siblings.size(); ++i) childIndexHint_[siblings[i]] = i;
+      hint = childIndexHint_.find(o);
     }
-    path.push_back(hint);
+    path.push_back(hint->second);
   }
   std::reverse(path.begin(), path.end());
   return path;
@@ -100,8 +102,15 @@ std::vector<QxTouchContact> QxGeometryState::RectangleContacts(CPO_QX* object, c
 }
 
 void QxGeometryState::SortBySceneOrder(std::vector<QxTouchContact>& contacts) {
-  std::sort(contacts.begin(), contacts.end(),
-            [this](const QxTouchContact& a, const QxTouchContact& b) { return SceneOrderLess(a.object, b.object); });
+  // Each contact's place in the scene is worked out once, not at every comparison.
+  std::vector<std::pair<std::vector<std::size_t>, std::size_t>> places;
+  places.reserve(contacts.size());
+  for (std::size_t i = 0; i < contacts.size(); ++i) places.emplace_back(ScenePath(contacts[i].object), i);
+  std::sort(places.begin(), places.end());
+  std::vector<QxTouchContact> sorted;
+  sorted.reserve(contacts.size());
+  for (const auto& place : places) sorted.push_back(contacts[place.second]);
+  contacts.swap(sorted);
 }
 
 std::vector<QxTouchContact> QxGeometryState::FacingNeighbours(CPO_QX* object, const QxPoint& p1, const QxPoint& p2,

@@ -51,17 +51,31 @@ std::uint64_t QxSpatialIndex::CellKey(std::int64_t x, std::int64_t y, std::int64
   return (pack(x) << 42) | (pack(y) << 21) | pack(z);
 }
 
-std::optional<QxSpatialIndex::CellRange> QxSpatialIndex::RangeOf(const QxAabb& box) const {
+std::optional<QxSpatialIndex::CellRange> QxSpatialIndex::RangeOf(const QxAabb& box, std::size_t level) const {
   if (box.Empty()) return std::nullopt;
+  const double size = level == 0 ? kCellSize : kCoarseCellSize;
   CellRange range{};
   for (std::size_t axis = 0; axis < 3; ++axis) {
-    const double lo = std::floor(box.lo[axis] / kCellSize);
-    const double hi = std::floor(box.hi[axis] / kCellSize);
+    const double lo = std::floor(box.lo[axis] / size);
+    const double hi = std::floor(box.hi[axis] / size);
     if (!std::isfinite(lo) || !std::isfinite(hi) || lo < -kCellLimit || hi > kCellLimit) return std::nullopt;
     range.lo[axis] = static_cast<std::int64_t>(lo);
     range.hi[axis] = static_cast<std::int64_t>(hi);
   }
   return range;
+}
+
+template <typename Visit>
+void QxSpatialIndex::ForEachInCells(const CellRange& range, std::size_t level, Visit visit) const {
+  for (std::int64_t x = range.lo[0]; x <= range.hi[0]; ++x) {
+    for (std::int64_t y = range.lo[1]; y <= range.hi[1]; ++y) {
+      for (std::int64_t z = range.lo[2]; z <= range.hi[2]; ++z) {
+        auto cell = cells_[level].find(CellKey(x, y, z));
+        if (cell == cells_[level].end()) continue;
+        for (CPO_QX* object : cell->second) visit(object);
+      }
+    }
+  }
 }
 
 void QxSpatialIndex::Sync() {
@@ -85,7 +99,7 @@ void QxSpatialIndex::Sync() {
 
 void QxSpatialIndex::Rebuild() {
   entries_.clear();
-  cells_.clear();
+  for (auto& cells : cells_) cells.clear();
   wide_.clear();
   bounds_ = QxAabb{};
   changed_.clear();
@@ -110,15 +124,21 @@ void QxSpatialIndex::File(CPO_QX* object) {
   for (const QxRecordedPolygon& polygon : object->RecordedPolygons()) {
     if (auto box = QxPolygonBox(*object, polygon)) entry.box.Add(box->WorldAabb());
   }
-  const std::optional<CellRange> range = RangeOf(entry.box);
-  entry.wide = !range || range->Count() > kMaxCellsPerObject;
+  entry.wide = true;
+  for (std::size_t level = 0; level < kLevels && entry.wide; ++level) {
+    const std::optional<CellRange> range = RangeOf(entry.box, level);
+    if (!range || range->Count() > kMaxCellsPerObject) continue;
+    entry.wide = false;
+    entry.level = level;
+    entry.cells = *range;
+  }
   if (entry.wide) {
     wide_.insert(object);
   } else {
-    entry.cells = *range;
-    for (std::int64_t x = range->lo[0]; x <= range->hi[0]; ++x) {
-      for (std::int64_t y = range->lo[1]; y <= range->hi[1]; ++y) {
-        for (std::int64_t z = range->lo[2]; z <= range->hi[2]; ++z) cells_[CellKey(x, y, z)].push_back(object);
+    const CellRange& r = entry.cells;
+    for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
+      for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
+        for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) cells_[entry.level][CellKey(x, y, z)].push_back(object);
       }
     }
     bounds_.Add(entry.box);
@@ -133,15 +153,16 @@ void QxSpatialIndex::Unfile(CPO_QX* object) {
   if (entry.wide) {
     wide_.erase(object);
   } else {
+    auto& cells = cells_[entry.level];
     const CellRange& r = entry.cells;
     for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
       for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
         for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
-          auto cell = cells_.find(CellKey(x, y, z));
-          if (cell == cells_.end()) continue;
+          auto cell = cells.find(CellKey(x, y, z));
+          if (cell == cells.end()) continue;
           std::vector<CPO_QX*>& list = cell->second;
           list.erase(std::remove(list.begin(), list.end(), object), list.end());
-          if (list.empty()) cells_.erase(cell);
+          if (list.empty()) cells.erase(cell);
         }
       }
     }
@@ -152,19 +173,22 @@ void QxSpatialIndex::Unfile(CPO_QX* object) {
 std::vector<CPO_QX*> QxSpatialIndex::Candidates(const QxAabb& region) {
   Sync();
   std::vector<CPO_QX*> found(wide_.begin(), wide_.end());
-  const std::optional<CellRange> range = RangeOf(region);
-  if (!range || range->Count() > static_cast<std::int64_t>(cells_.size())) {
+  std::optional<CellRange> ranges[kLevels];
+  bool scanAll = false;
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    // A region covering more cells than a grid holds is answered faster by looking at every filed box.
+    ranges[level] = RangeOf(region, level);
+    if (cells_[level].empty()) continue;
+    scanAll = scanAll || !ranges[level] || ranges[level]->Count() > static_cast<std::int64_t>(cells_[level].size());
+  }
+  if (scanAll) {
     for (const auto& [object, entry] : entries_) {
       if (!entry.wide && entry.box.Overlaps(region)) found.push_back(object);
     }
   } else {
-    for (std::int64_t x = range->lo[0]; x <= range->hi[0]; ++x) {
-      for (std::int64_t y = range->lo[1]; y <= range->hi[1]; ++y) {
-        for (std::int64_t z = range->lo[2]; z <= range->hi[2]; ++z) {
-          auto cell = cells_.find(CellKey(x, y, z));
-          if (cell != cells_.end()) found.insert(found.end(), cell->second.begin(), cell->second.end());
-        }
-      }
+    for (std::size_t level = 0; level < kLevels; ++level) {
+      if (cells_[level].empty()) continue;
+      ForEachInCells(*ranges[level], level, [&](CPO_QX* object) { found.push_back(object); });
     }
   }
   std::sort(found.begin(), found.end());
@@ -221,16 +245,8 @@ void QxSpatialIndex::WalkRay(const QxPoint& origin, const QxPoint& unitDirection
     QxAabb stretch;
     stretch.Add(At(origin, unitDirection, a));
     stretch.Add(At(origin, unitDirection, b));
-    if (const std::optional<CellRange> range = RangeOf(stretch)) {
-      for (std::int64_t x = range->lo[0]; x <= range->hi[0]; ++x) {
-        for (std::int64_t y = range->lo[1]; y <= range->hi[1]; ++y) {
-          for (std::int64_t z = range->lo[2]; z <= range->hi[2]; ++z) {
-            auto cell = cells_.find(CellKey(x, y, z));
-            if (cell == cells_.end()) continue;
-            for (CPO_QX* object : cell->second) offer(object);
-          }
-        }
-      }
+    for (std::size_t level = 0; level < kLevels; ++level) {
+      if (const std::optional<CellRange> range = RangeOf(stretch, level)) ForEachInCells(*range, level, offer);
     }
     if (best <= b || b >= to) break;
     a = b;

@@ -47,7 +47,7 @@ void CQXBasicTools::SetPropertyKeysViaAusfBit(CPO_QX* object, const std::string&
   CQxVectorDouble properties;
   info->ApTableGetInfoList(JtTools::GetManufacturerFromLo(object), program, article, "", kItemFinishBits, properties);
   for (double property : properties) {
-    const long key = info->FinishKey(program, static_cast<long>(property));
+    const long key = info->FinishKey(program, QxValueToLong(property));
     if (key > 0) object->AddKey(key);
   }
 }

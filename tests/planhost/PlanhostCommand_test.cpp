@@ -70,8 +70,9 @@ TEST(PlanhostCommand, JsonResultHasTheDocumentedShape) {
   const Outcome run = Planhost({"run", file, "--json", "--plugin-dir", KESSA_BIN_DIR});
   ASSERT_EQ(run.code, 0) << run.err;
   const auto result = nlohmann::ordered_json::parse(run.out);
-  EXPECT_EQ(Keys(result), (std::vector<std::string>{"objects", "orderList", "diagnostics", "calls", "messages", "log",
-                                                    "files", "sceneTables", "infoCenterTables", "pages"}));
+  EXPECT_EQ(Keys(result),
+            (std::vector<std::string>{"objects", "orderList", "diagnostics", "calls", "droppedCalls", "messages", "log",
+                                      "files", "sceneTables", "infoCenterTables", "pages"}));
   const auto& group = result["objects"][0];
   EXPECT_EQ(Keys(group), (std::vector<std::string>{"id",      "guid",     "type",     "typeText", "dim",
                                                    "pos",     "rot",      "long",     "double",   "string",

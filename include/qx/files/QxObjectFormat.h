@@ -91,7 +91,10 @@ class QxJsonReader {
   static double ReadDouble(const Node& node);
   static bool ReadBool(const Node& node);
   static std::string ReadString(const Node& node);
+  // Three finite numbers.
   static QxPoint ReadPoint(const Node& node);
+  // An object's size: a point with no side below 0.
+  static QxPoint ReadSize(const Node& node);
   // A numeric id written as an object key ("10504", "-10020").
   static long ReadIdKey(const Node& node, const std::string& key);
   // A value typed by its JSON type: a whole number is a long, another number a double, else a text.

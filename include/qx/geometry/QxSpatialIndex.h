@@ -1,7 +1,9 @@
 #pragma once
 // A uniform grid over the world boxes of a scene's objects, so that a touch or ray query looks at the objects near
-// it instead of the whole scene. Each object is filed under the cells its box (with its contact polygons) covers;
-// objects spanning very many cells are kept in a short list every query looks at.
+// it instead of the whole scene. Each object is filed under the cells its box (with its contact polygons) covers.
+// An object too large for the fine grid (walls, room-size volumes) is filed in a coarse grid of cells 16 times as
+// large, so queries still look only at large objects near them; only boxes too large even for that (or not finite)
+// are kept in a list every query looks at.
 //
 // The grid follows the scene lazily. An object reports a change of its size, position or rotation, its placement
 // in the scene and a new polygon (CPO_QX::NoteGeometryChange); the next query refiles it and everything below it.
@@ -23,6 +25,7 @@ class CPO_QX;
 class QxSpatialIndex {
  public:
   static constexpr double kCellSize = 500.0;
+  static constexpr double kCoarseCellSize = 16 * kCellSize;
 
   explicit QxSpatialIndex(const CQxMc& mc) : mc_(mc) {}
 
@@ -42,9 +45,12 @@ class QxSpatialIndex {
     std::int64_t hi[3];
     std::int64_t Count() const;
   };
+  // The fine and the coarse grid.
+  static constexpr std::size_t kLevels = 2;
   struct Entry {
     QxAabb box;
     CellRange cells;
+    std::size_t level = 0;
     bool wide = false;  // kept in the wide list instead of cells
   };
 
@@ -53,7 +59,10 @@ class QxSpatialIndex {
   void FileSubtree(CPO_QX* object);
   void File(CPO_QX* object);
   void Unfile(CPO_QX* object);
-  std::optional<CellRange> RangeOf(const QxAabb& box) const;
+  std::optional<CellRange> RangeOf(const QxAabb& box, std::size_t level) const;
+  // Offers the objects filed under the cells of the range, of one grid.
+  template <typename Visit>
+  void ForEachInCells(const CellRange& range, std::size_t level, Visit visit) const;
   static std::uint64_t CellKey(std::int64_t x, std::int64_t y, std::int64_t z);
   bool Live(const CPO_QX* object) const;
 
@@ -61,7 +70,7 @@ class QxSpatialIndex {
   bool rebuild_ = true;
   std::vector<CPO_QX*> changed_;
   std::unordered_map<CPO_QX*, Entry> entries_;
-  std::unordered_map<std::uint64_t, std::vector<CPO_QX*>> cells_;
+  std::unordered_map<std::uint64_t, std::vector<CPO_QX*>> cells_[kLevels];
   std::unordered_set<CPO_QX*> wide_;
   QxAabb bounds_;  // around every box filed in cells
 };

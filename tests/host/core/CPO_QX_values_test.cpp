@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "QxTestScene.h"
+#include "qx/core/QxString.h"
 #include "qx/jt/CPO_JT.h"
 
 namespace {
@@ -62,6 +67,31 @@ int CreateTestMaster(CPO_QX** out, long, long) {
 }
 void DeleteTestMaster(CPO_QX* o) {
   delete o;
+}
+
+// A number read as a whole number keeps its whole part, clamped to the range of a long; NaN reads as 0.
+TEST(CPO_QXValues, WholeNumberReadsOfHugeNumbersClamp) {
+  constexpr long kMax = std::numeric_limits<long>::max();
+  constexpr long kMin = std::numeric_limits<long>::min();
+  const struct {
+    double written;
+    long read;
+  } cases[] = {{1e308, kMax},
+               {-1e308, kMin},
+               {std::numeric_limits<double>::infinity(), kMax},
+               {std::nan(""), 0},
+               {9.2233720368547758e18, kMax},
+               {-9.2233720368547758e18, kMin},
+               {-12.9, -12},
+               {4000100.5, 4000100}};
+  QxTestScene scene;
+  CPO_QX* o = scene.Place(30012);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    o->F_SD("W_D", c.written);
+    EXPECT_EQ(o->F_GL("W_D"), c.read);
+    EXPECT_EQ(Qx2StringFormat("%d", c.written), std::to_string(c.read));
+  }
 }
 
 TEST(CPO_QXValues, OwningMasterIsNearestMasterElseNearestNonGenericObject) {

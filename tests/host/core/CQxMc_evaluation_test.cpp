@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "QxTestScene.h"
 #include "qx/jt/CPO_JT.h"
@@ -13,8 +16,11 @@ class Flagging : public CPO_JT {
   static inline int runs = 0;
   static inline bool askRecalc = false;
   static inline bool raise = false;
+  static inline bool outOfMemory = false;
+  static inline int callsPerRun = 0;
   void Run() override {
     ++runs;
+    for (int i = 0; i < callsPerRun; ++i) QxRecorder::Get().Call("Probe", {std::to_string(runs)});
     RedBoxAddEntry("9");
     AddAdditionalArticleText("note");
     if (askRecalc) {
@@ -22,6 +28,7 @@ class Flagging : public CPO_JT {
       GetQxMc()->RequestRecalculation();
     }
     if (raise) throw std::runtime_error("boom");
+    if (outOfMemory) throw std::bad_alloc();
   }
 };
 
@@ -40,6 +47,8 @@ class EvaluationTest : public ::testing::Test {
     Flagging::runs = 0;
     Flagging::askRecalc = false;
     Flagging::raise = false;
+    Flagging::outOfMemory = false;
+    Flagging::callsPerRun = 0;
     scene.mc().RegisterLibrary("f", CreateFlagging, DeleteFlagging);
   }
   QxTestScene scene;
@@ -77,6 +86,26 @@ TEST_F(EvaluationTest, ExceptionLeavingRunIsRecordedAndThePassGoesOn) {
   EXPECT_EQ(second->RunCounterGetCount(), 1);
   ASSERT_EQ(scene.recorder().Diagnostics().size(), 2u);
   EXPECT_EQ(scene.recorder().Diagnostics()[0].method, "Flagging::Run");
+}
+
+TEST_F(EvaluationTest, RunningOutOfMemoryEndsTheEvaluationInsteadOfBeingRecorded) {
+  scene.Place(1, "f");
+  Flagging::outOfMemory = true;
+  EXPECT_THROW(scene.mc().Evaluate(1), std::bad_alloc);
+  EXPECT_TRUE(scene.recorder().Diagnostics().empty());
+}
+
+// Of the recorded calls, each pass keeps its first callsPerPass and the run at most calls; the rest are counted.
+TEST_F(EvaluationTest, RecordedCallsAreKeptPerPassUpToTheLimits) {
+  scene.Place(1, "f");
+  Flagging::callsPerRun = 3;
+  scene.recorder().Reset();
+  scene.recorder().SetLimits({2, 5});
+  scene.mc().Evaluate(3);
+  std::vector<std::string> kept;
+  for (const QxRecordedCall& call : scene.recorder().CallsNamed("Probe")) kept.push_back(call.args[0]);
+  EXPECT_EQ(kept, (std::vector<std::string>{"1", "1", "2", "2", "3"}));
+  EXPECT_EQ(scene.recorder().DroppedCalls(), 4u);
 }
 
 TEST_F(EvaluationTest, HostDefaultEvaluationRaisesWhenInjected) {

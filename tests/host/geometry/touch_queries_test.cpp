@@ -246,6 +246,24 @@ TEST(TouchContacts, RotatedObjectsUseTheirOwnAxes) {
   EXPECT_EQ(scene.Ray(turned, {600, 300, 100}, {1, 0, 0}, 50).object, nullptr);
 }
 
+// Blocks of growing size under a cabinet: one the fine grid files, one only the coarse grid holds, and one too
+// large for either. Each is found below the cabinet and by a ray down, also after it moved.
+TEST(TouchContacts, LargeObjectsAreFoundWhateverTheirSize) {
+  for (const double side : {2000.0, 40000.0, 2000000.0}) {
+    SCOPED_TRACE(side);
+    GeometryScene scene;
+    scene.mc().TouchInfoSetFilter(10, 0);
+    CPO_QX* cabinet = scene.Cabinet("C", 0, 0, GeometryScene::kCabinet, {600, 600, 2200}, 0, 100);
+    CPO_QX* block = scene.Cabinet("B", -side / 2, -side / 2, GeometryScene::kCabinet, {side, side, 100});
+    for (const double shift : {0.0, 300.0}) {
+      block->SetPosX(-side / 2 + shift);
+      EXPECT_EQ(scene.Rectangle(cabinet, 1, 4, 2), 1);
+      EXPECT_EQ(scene.ContactAt(0).object, block);
+      EXPECT_EQ(scene.Ray(cabinet, {300, 300, 0}, {0, 0, -1}, 500).object, block);
+    }
+  }
+}
+
 TEST_F(ThreeCabinets, RectangleAndRayFindsGoIntoTheDistanceListUntilReset) {
   CQxMc& mc = scene.mc();
   CSearchLODistanceList& list = mc.GetSearchLODistanceList();
