@@ -142,7 +142,7 @@ class QxObjectPlacer {
   static bool IsPluginType(long type);
 
  protected:
-  // Makes the object of the spec's type below the parent.
+  // Makes the object of the item's type below the parent.
   virtual CPO_QX* Create(const QxObjectSpec& item, CPO_QX* parent);
   CQxMc& mc_;
 
