@@ -6,6 +6,7 @@
 
 #include "AddonScene.h"
 #include "qx/diag/QxFaults.h"
+#include "qx/jt/CJtAlignAndDrop.h"
 
 namespace {
 
@@ -64,6 +65,14 @@ TEST_F(Beimoebelbett, ModelNumberSuffixAndPositions) {
 
   EXPECT_EQ(grouped->GetStringLocal(ATTR_ARTICLE_EXTRA_TEXT, ""), "BG Nr. 77");
   EXPECT_EQ(KessaChild(grouped, "102.12131"), nullptr);
+}
+
+TEST_F(Beimoebelbett, DropOntoAnythingButAPanelIsTheHostsDefaultDrop) {
+  CPO_QX* cabinet = Place(TYPEID_BEIMOEBEL_SCHRANK, "31BX", {800, 400, 700}, {0, 0, 0});
+  CPO_QX* bed = Bed("MX01", 1400, {}, "B1");
+  EXPECT_TRUE(Drop(bed, cabinet, CJtAlignAndDrop::kDropRight));
+  EXPECT_EQ(bed->GetPos().x, 800) << "beside the hit's right face";
+  EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDrop_Masterpo").size(), 1u);
 }
 
 TEST_F(Beimoebelbett, BenchOfABenchLineAndOfAnyOtherLine) {
