@@ -165,6 +165,14 @@ inline constexpr char FN_KESSA_INNENBELEUCHTUNG_OBERBODEN_L[] = "FN_KESSA_INNENB
 inline constexpr char FN_KESSA_FRONTSUFFIX_S[] = "FN_KESSA_FRONTSUFFIX_S";
 inline constexpr char FN_KESSA_GRIFFSUFFIX_S[] = "FN_KESSA_GRIFFSUFFIX_S";
 inline constexpr char FN_KESSA_BG_SPEZIALFRONT_S[] = "FN_KESSA_BG_SPEZIALFRONT_S";
+inline constexpr char FN_KESSA_BETT_PRAMOBESCHLAG_SUFFIX_S[] = "FN_KESSA_BETT_PRAMOBESCHLAG_SUFFIX_S";
+inline constexpr char FN_KESSA_BETT_BETTSEITENBELEUCHTUNG_S[] = "FN_KESSA_BETT_BETTSEITENBELEUCHTUNG_S";
+inline constexpr char FN_KESSA_BETT_BETTUNTERBELEUCHTUNG_S[] = "FN_KESSA_BETT_BETTUNTERBELEUCHTUNG_S";
+inline constexpr char FN_KESSA_BETTSOCKEL_RICHTUNG_S[] = "FN_KESSA_BETTSOCKEL_RICHTUNG_S";
+inline constexpr char FN_KESSA_BETT_ARTNR_EINZELN_S[] = "FN_KESSA_BETT_ARTNR_EINZELN_S";
+inline constexpr char FN_KESSA_LEDERAUSF_S[] = "FN_KESSA_LEDERAUSF_S";
+inline constexpr char FN_KESSA_BETTGRAFIK_SUFFIX_S[] = "FN_KESSA_BETTGRAFIK_SUFFIX_S";
+inline constexpr char FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D[] = "FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -225,6 +233,7 @@ inline constexpr char CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S[] = "CTP_KESSA_PAV
 inline constexpr char CTP_KESSA_HGFRONT_VORH_L[] = "CTP_KESSA_HGFRONT_VORH_L";
 inline constexpr char CTP_KESSA_GLASAUFLAGE_VORH_L[] = "CTP_KESSA_GLASAUFLAGE_VORH_L";
 inline constexpr char CTP_KESSA_PASSEPARTOUTOFFSET_D[] = "CTP_KESSA_PASSEPARTOUTOFFSET_D";
+inline constexpr char CTP_KESSA_KOPFTEILHOEHE_D[] = "CTP_KESSA_KOPFTEILHOEHE_D";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -382,6 +391,14 @@ inline constexpr long ATTR_ACCESSORY_ARTICLE_NO = 4001147;
 inline constexpr long ATTR_ALT_ARTICLE_NO = 4001148;
 inline constexpr long ATTR_4001167 = 4001167;
 inline constexpr long INFO_4001168 = 4001168;
+inline constexpr long ATTR_BED_MODEL_1 = 4001163;
+inline constexpr long ATTR_BED_MODEL_2 = 4001164;
+inline constexpr long ATTR_BED_BG_VALUE = 4001158;
+inline constexpr long ATTR_BED_SIDE_FAMILY = 4001157;
+inline constexpr long ATTR_LONG_4001154 = 4001154;
+inline constexpr long ATTR_LONG_4001090 = 4001090;
+inline constexpr long ATTR_STRING_10759 = 10759;
+inline constexpr long POLYKEY_4001165 = 4001165;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -407,6 +424,8 @@ inline constexpr long KEY_WITHOUT_CFT = 4001223;
 inline constexpr long KEY_4001086 = 4001086;
 inline constexpr long KEY_4001205 = 4001205;
 inline constexpr long KEY_SCHWEBETUERSCHRANK_FAMILY = 4002042;
+inline constexpr long KEY_BED_FITTING_PLACEABLE = 4002019;
+inline constexpr long KEY_4002018 = 4002018;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -628,6 +647,13 @@ inline constexpr long AUSF_PROP_520 = 520;
 inline constexpr long AUSF_PROP_528 = 528;
 inline constexpr long AUSF_PROP_530 = 530;
 inline constexpr long AUSF_PROP_570 = 570;
+inline constexpr long AUSF_PROP_508 = 508;
+inline constexpr long AUSF_PROP_512 = 512;
+inline constexpr long AUSF_PROP_516 = 516;
+inline constexpr long AUSF_PROP_519 = 519;
+inline constexpr long AUSF_PROP_522 = 522;
+inline constexpr long AUSF_PROP_525 = 525;
+inline constexpr long AUSF_PROP_526 = 526;
 
 // Child identity pairs (main key, sub key).
 inline constexpr KessaChildId CHILD_BODY{10, 0};
@@ -674,6 +700,12 @@ inline constexpr KessaChildId CHILD_MARKER_1272_135{1272, 135};
 inline constexpr KessaChildId CHILD_PART_20_11{20, 11};
 inline constexpr KessaChildId CHILD_POS_743535_5{743535, 5};
 inline constexpr KessaChildId CHILD_PART_45645_23423{45645, 23423};
+inline constexpr KessaChildId CHILD_BODY_1{10, 1};
+inline constexpr KessaChildId CHILD_BODY_2{10, 2};
+inline constexpr KessaChildId CHILD_PART_30_1{30, 1};
+inline constexpr KessaChildId CHILD_PART_30_2{30, 2};
+inline constexpr KessaChildId CHILD_PART_30_3{30, 3};
+inline constexpr KessaChildId CHILD_MARKER_12_173{12, 173};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
@@ -681,6 +713,8 @@ inline constexpr long POLY_ALL_FACES = 63;
 inline constexpr long POLY_KIND_50010 = 50010;
 inline constexpr long TOUCH_FILTER_10 = 10;
 inline constexpr long VIEW_TYPE_50 = 50;
+inline constexpr long MENU_SEPARATOR = -1;
+inline constexpr long MENU_ITEM_VARIANT = 100000;
 
 // Key searches: 8 looks among the object's ancestors, 16 below it.
 inline constexpr long SEARCH_FLAGS_8 = 8;

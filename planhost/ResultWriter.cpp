@@ -54,6 +54,20 @@ void WriteArray(JsonStream& json, const Items& items) {
   json.EndArray();
 }
 
+// The object's own context-menu entries as the host shows them: id and text.
+void WriteContextMenu(JsonStream& json, const CPO_QX& object) {
+  json.BeginArray();
+  for (const QxMenuItem& item : object.ContextMenu()) {
+    json.BeginObject();
+    json.Key("id");
+    json.Value(item.id);
+    json.Key("text");
+    json.Value(item.text);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
 void WriteTables(JsonStream& json, const CTableContainerString& tables) {
   json.BeginObject();
   for (const auto& [name, table] : tables.Tables()) {
@@ -182,6 +196,8 @@ void WriteObject(JsonStream& json, const CPO_QX& object) {
   WriteArray(json, object.RedBoxes());
   json.Key("additionalTexts");
   WriteArray(json, object.AdditionalTexts());
+  json.Key("contextMenu");
+  WriteContextMenu(json, object);
   json.Key("tables");
   WriteTables(json, object.GetTableContainer());
   json.Key("polyline");

@@ -67,6 +67,10 @@ void StepRunner::Do(const std::string& path, const DeleteStep& step) {
 
 void StepRunner::Do(const std::string& path, const MenuStep& step) {
   CPO_QX* object = Find(path + ".object", step.object);
+  // The host builds the context menu before the user picks an entry of it.
+  int menuHandle = 0;
+  CallGuarded(*object, "MENU_AppendMasterContextMenu", [&] { object->MENU_AppendMasterContextMenu(0, &menuHandle); });
+  if (!mc_.IsAlive(object)) return;
   CallGuarded(*object, "OnMenuId", [&] { object->OnMenuId(step.id); });
 }
 

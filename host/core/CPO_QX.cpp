@@ -66,6 +66,10 @@ bool CPO_QX::OnMenuId(long /*menuId*/) {
 
 void CPO_QX::MENU_AppendMasterContextMenu(long /*mode*/, void* /*menu*/) {}
 
+void CPO_QX::MENU_AppendLocalMenuToMasterMenu(void* /*menu*/) {
+  QxRecorder::Get().Call("CPO_JT::MENU_AppendLocalMenuToMasterMenu", {GetGUID()});
+}
+
 void CPO_QX::CollectMembers(std::vector<std::pair<std::string, double>>& /*out*/) const {}
 
 void CPO_QX::AddLong(long id, long value, bool /*flag*/) {

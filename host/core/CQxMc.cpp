@@ -4,6 +4,7 @@
 #include <new>
 
 #include "qx/core/QxPickState.h"
+#include "qx/core/QxString.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/geometry/QxNeighbourTables.h"
@@ -188,6 +189,11 @@ void CQxMc::EvaluatePass() {
 void CQxMc::Evaluate(int passes) {
   for (int i = 0; i < passes; ++i) EvaluatePass();
   for (int extra = 0; extra < kMaxRecalculationPasses && TakeRecalculationRequest(); ++extra) EvaluatePass();
+}
+
+void CQxMc::RequestRecalculation(long code) {
+  QxRecorder::Get().Call("CQxMc::RequestRecalculation", {Qx2String(code)});
+  recalcRequested_ = true;
 }
 
 bool CQxMc::TakeRecalculationRequest() {

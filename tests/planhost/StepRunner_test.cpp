@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "PlanhostError.h"
 #include "QxTestScene.h"
@@ -27,6 +28,7 @@ struct Seen {
   long gripCode = -1;
   bool mouseBit16 = false;
   QxPoint dropAt;
+  std::vector<std::string> menuCalls;
 };
 Seen g_seen;
 // How the probe answers: place itself on a drop, raise in every entry point, ask for a recalculation on a menu.
@@ -50,9 +52,17 @@ class Probe : public CPO_QX {
     if (g_raises) throw std::runtime_error("grip failed");
     return false;
   }
+  void MENU_AppendMasterContextMenu(long /*mode*/, void* menu) override {
+    g_seen.menuCalls.push_back("append");
+    if (g_raises) throw std::runtime_error("menu failed");
+    MENU_ResetLocalContextMenu();
+    MENU_LocalContextItemAdd(7, "seven");
+    MENU_AppendLocalMenuToMasterMenu(menu);
+  }
   bool OnMenuId(long /*menuId*/) override {
+    g_seen.menuCalls.push_back("id");
     if (g_raises) throw 42;
-    GetQxMc()->RequestRecalculation();
+    GetQxMc()->RequestRecalculation(4);
     return true;
   }
   long EvaluateData4Print(CQxExportViewData* view, double /*matrix*/[4][4]) override {
@@ -158,6 +168,13 @@ TEST_F(StepRunnerTest, MenuActionRequestingRecalculationIsFollowedByOnePass) {
   ASSERT_EQ(Run(WithSteps(R"({"menu": {"object": "p", "id": 100000}})")), "");
   EXPECT_EQ(Object("g")->RunCounterGetCount(), 1);
   EXPECT_EQ(Object("h")->RunCounterGetCount(), 1);
+  // The context menu is built first, then the chosen entry handled.
+  EXPECT_EQ(g_seen.menuCalls, (std::vector<std::string>{"append", "id"}));
+  ASSERT_EQ(Object("p")->ContextMenu().size(), 1u);
+  EXPECT_EQ(scene_.recorder().CallsNamed("CPO_JT::MENU_AppendLocalMenuToMasterMenu").size(), 1u);
+  const auto requests = scene_.recorder().CallsNamed("CQxMc::RequestRecalculation");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].args, (std::vector<std::string>{"4"}));
 }
 
 TEST_F(StepRunnerTest, PrintRecordsTheDrawingAsAPage) {
@@ -179,7 +196,8 @@ TEST_F(StepRunnerTest, ExceptionsLeavingPluginMethodsAreRecordedAndTheRunGoesOn)
             "");
   std::vector<std::string> methods;
   for (const QxDiagnostic& d : scene_.recorder().Diagnostics()) methods.push_back(d.method);
-  EXPECT_EQ(methods, (std::vector<std::string>{"PROBE::SetAlignByDrop", "PROBE::SetAction", "PROBE::OnMenuId",
+  EXPECT_EQ(methods, (std::vector<std::string>{"PROBE::SetAlignByDrop", "PROBE::SetAction",
+                                               "PROBE::MENU_AppendMasterContextMenu", "PROBE::OnMenuId",
                                                "PROBE::EvaluateData4Print"}));
   EXPECT_EQ(Object("p")->GetLongLocal(1, 0), 1);
   EXPECT_EQ(runner_->Pages().size(), 1u);

@@ -146,6 +146,13 @@ std::string KessaQuery(const CPO_QX* object, const std::string& query, const Par
   return GetQxInfoCenter()->QueryTableGetInfoValue(object, query, false, true, 0, params...);
 }
 
+// ManufacturerText: a named text of the object's manufacturer, from the folder manufacturer name + "-global" in the
+// current language; "" when the directory has no such text.
+inline std::string ManufacturerText(const CPO_QX* object, const std::string& name) {
+  const std::string& manufacturer = object->GetManufacturerName();
+  return GetQxInfoCenter()->GetTextFromManufacturerDirectory("", name, manufacturer + "-global", manufacturer);
+}
+
 // SurchargeRangeLookup: the entry of a two-range table of the program ("-aufpreise" unless named: "-ArtNr-Zubehoer",
 // "-lo-dimensions") for a row key and two measures; a surcharge article number, "" when the table has none.
 inline std::string SurchargeRangeLookup(const CPO_QX* object, const std::string& rowKey, double value1, double value2,

@@ -217,6 +217,8 @@ class CPO_QX {
     menu_.push_back({id, text, flags});
   }
   void MENU_ResetLocalContextMenu() { menu_.clear(); }
+  // Hands the object's own context-menu entries to the master menu the host is building; recorded.
+  void MENU_AppendLocalMenuToMasterMenu(void* menu);
   const std::vector<QxMenuItem>& ContextMenu() const { return menu_; }
 
   // ---- Tables and recorded graphics -----------------------------------------------------------------------

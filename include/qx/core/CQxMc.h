@@ -119,7 +119,9 @@ class CQxMc {
   // The host calling an object's Run: counts the run, owns the children requested during it, removes the
   // generated children it did not request again unless an error was reported during it, and contains exceptions.
   void HostRun(CPO_QX* object);
-  void RequestRecalculation() { recalcRequested_ = true; }
+  // Asks for one more pass after the current pass or step; the code says why (a menu action passes 4). Recorded
+  // (call "CQxMc::RequestRecalculation" with the code).
+  void RequestRecalculation(long code = 0);
   bool TakeRecalculationRequest();
   // Counts errors reported through the diagnostics, so an evaluation knows whether one happened during it.
   void NoteErrorReported() { ++errorsReported_; }

@@ -67,6 +67,10 @@ TEST_F(EvaluationTest, RecalculationRequestAddsOnePass) {
   Flagging::askRecalc = true;
   scene.mc().Evaluate(1);
   EXPECT_EQ(Flagging::runs, 2);
+  // A request without a code is recorded with 0.
+  const auto requests = QxRecorder::Get().CallsNamed("CQxMc::RequestRecalculation");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].args, (std::vector<std::string>{"0"}));
 }
 
 TEST_F(EvaluationTest, HostGroupRunsItsChildrenInCreationOrder) {

@@ -1,8 +1,9 @@
 #pragma once
 // A test scene for the line-independent add-on furniture: the plug-in registered with the host and product data for
-// the programs "31BX" (add-on programs: cabinets, shelf elements, mirrors), "LUDA", "5823", "GUB5" and "KE3W", each
-// with the finish keys <program number>00 + property (3100511 holds finish 511 of "31BX"). Helpers place pieces as a
-// catalogue does and read what they leave.
+// the programs "31BX" (add-on programs: cabinets, shelf elements, mirrors), "LUDA", "5823", "GUB5" and "KE3W", the
+// combination beds of "KB01", the add-on beds of "31LM" and the bed benches of "TIRN", each with the finish keys
+// <program number>00 + property (3100511 holds finish 511 of "31BX"). Helpers place pieces as a catalogue does and
+// read what they leave.
 
 #include <gtest/gtest.h>
 

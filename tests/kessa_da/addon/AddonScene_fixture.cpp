@@ -8,7 +8,8 @@
 namespace {
 
 const std::map<std::string, long> kProgramNumbers = {{"31BX", 31}, {"LUDA", 32}, {"5823", 33},
-                                                     {"GUB5", 34}, {"KE3W", 35}, {"MX01", 36}};
+                                                     {"GUB5", 34}, {"KE3W", 35}, {"MX01", 36},
+                                                     {"KB01", 37}, {"31LM", 38}, {"TIRN", 39}};
 
 std::string FinishRows(const std::string& program, std::initializer_list<long> properties) {
   std::string rows;
@@ -63,7 +64,33 @@ std::map<std::string, KessaTables> Tables() {
        {{"MX01-ausfuehrungen", FinishRows("MX01", {500, 503})},
         {"MX01-ctp", "*~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~DUVA\n"},
         {"MX01-q-modellnr", "SP1~ahornnatur~~~g1\nD3~duva~~~\n"}}},
-      {"_global", {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n"}}},
+      {"KB01",
+       {{"KB01-ausfuehrungen", FinishRows("KB01", {500, 516, 525, 526, 527})},
+        {"KB01-progproperties",
+         "3700527~Bettseiten_Holz_47~Holz~~~~holz\n"
+         "3700527~Bettseiten_SockelSK_54~Sockel~~~~54\n"
+         "3700525~KT_Holz~Holz~~~~holz\n"
+         "3700525~KT_Glanz~Glanz~~~~hg\n"
+         "3700526~FT_Holz~Holz~~~~holz\n"},
+        {"KB01-aufpreise",
+         "BG1~BG~0~3000~0~3000\nK7~K~0~3000~0~3000\nEB~Betttyp~0~1000~0~3000\nDB~Betttyp~1001~3000~0~3000\n"
+         "P9~Pramo~0~3000~0~3000\nS47~Bettseiten_Holz_47~0~3000~0~3000\nS54~Bettseiten_SockelSK_54~0~3000~0~3000\n"
+         "SW~Bettseiten_Schwebend_47~0~3000~0~3000\nKH~KT_Holz~0~3000~0~3000\nKG~KT_Glanz~0~3000~0~3000\n"
+         "FH~FT_Holz_holz~0~3000~0~3000\n"},
+        {"KB01-q-bettmodellnr", "BM1~eiche~glanzcacao\nBM2~eiche~uni\nBM0~eiche~\n"},
+        {"KB01-ctp",
+         "*~CTP_KESSA_KOPFTEILHOEHE_D~KT_Holz~~1050\n"
+         "*~CTP_KESSA_MASSKONSTANTE_D~RAHMEN_DZ~Bettseiten_Holz_47~220\n"
+         "*~CTP_KESSA_MASSKONSTANTE_D~FUSSTEIL_DZ~FT_Holz~450\n"}}},
+      {"31LM",
+       {{"31LM-ausfuehrungen", FinishRows("31LM", {512, 519, 522})},
+        {"31LM-q-bettmodellnr", "LB1~buche~~~fuss_holz~holz_dekor\nLS1~buche~~~SOCKEL~holz_dekor\n"}}},
+      {"TIRN", {{"TIRN-ausfuehrungen", FinishRows("TIRN", {500, 508})}, {"TIRN-q-bettmodellnr", "TB1~stoff~X\n"}}},
+      {"_global",
+       {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n"},
+        {"texte",
+         "kessa-global~SeitenTxt~de~Seite\nkessa-global~KopfteilTxt~de~Kopfteil\n"
+         "kessa-global~PramoTxt~de~Pramobeschlag\nkessa-global~PBS~de~Pramo-Beschlag\n"}}},
   };
 }
 

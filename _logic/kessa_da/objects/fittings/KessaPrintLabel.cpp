@@ -10,10 +10,6 @@ constexpr char kLabelLineStyle[] = "CONTINUOUS01";
 constexpr double kLabelSize = 4.0;
 constexpr double kLabelTextProperty = 2.0;
 
-bool LabelShown(const CPO_QX& object, const CQxExportViewData* view) {
-  return view != nullptr && view->viewType == VIEW_TYPE_50 && object.GetLongLocal(ATTR_PRINT_LABEL_OFF, 0) == 0;
-}
-
 void DrawLabel(const CPO_QX& object, CGraphicObject& graphics, const std::string& text, double lift) {
   CQxMc* mc = GetQxMc();
   const long style = mc != nullptr ? mc->LineStyleGetLineStyleByName(kLabelLineStyle, kKessaGlobalLibrary) : 0;
@@ -33,8 +29,12 @@ void DrawLabel(const CPO_QX& object, CGraphicObject& graphics, const std::string
 
 }  // namespace
 
+bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view) {
+  return view != nullptr && view->viewType == VIEW_TYPE_50 && object.GetLongLocal(ATTR_PRINT_LABEL_OFF, 0) == 0;
+}
+
 long KessaPrintLabel(CPO_JT& object, CQxExportViewData* view, double matrix[4][4], double lift) {
-  if (LabelShown(object, view)) {
+  if (KessaPrintLabelShown(object, view)) {
     const std::string text = object.GetStringLocal(ATTR_PRINT_LABEL_TEXT, "");
     if (!text.empty()) DrawLabel(object, view->graphics, text, lift);
   }

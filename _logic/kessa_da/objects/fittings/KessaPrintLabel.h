@@ -12,5 +12,8 @@
 inline constexpr double kKessaPropertyLabelLift = 100.0;
 inline constexpr double kKessaEndPanelLabelLift = 500.0;
 
+// Whether a print view shows the object's own label: a view of type 50 and the label not switched off (long 13250).
+bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view);
+
 long KessaPrintLabel(CPO_JT& object, CQxExportViewData* view, double matrix[4][4],
                      double lift = kKessaPropertyLabelLift);
