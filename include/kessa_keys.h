@@ -719,3 +719,13 @@ inline constexpr long AUSF_PROP_533 = 533;
 inline constexpr long ATTR_TEXTURE_SHIFT = 4002032;
 inline constexpr long KEY_TEXTURE_PART = 100001;
 inline constexpr KessaChildId CHILD_PART_350_2{350, 2};
+
+// Handle positions: the handle's height and bar variants, optional and double-door handles, the mirror correction.
+inline constexpr char FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D[] = "FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D";
+inline constexpr char FN_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L[] = "FN_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L";
+inline constexpr char CTP_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L[] = "CTP_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L";
+inline constexpr char CTP_KESSA_GRIFF_VARIANTE_FUER_BG_L[] = "CTP_KESSA_GRIFF_VARIANTE_FUER_BG_L";
+inline constexpr char FN_KESSA_GRIFF_OPTIONAL_L[] = "FN_KESSA_GRIFF_OPTIONAL_L";
+inline constexpr char CTP_KESSA_GRIFF_DOPPELTUER_BEIDSEITIG_L[] = "CTP_KESSA_GRIFF_DOPPELTUER_BEIDSEITIG_L";
+inline constexpr char FN_KESSA_GRIFFKORREKTUER_POSX_D[] = "FN_KESSA_GRIFFKORREKTUER_POSX_D";
+inline constexpr KessaChildId CHILD_POS_102_2{102, 12132};
