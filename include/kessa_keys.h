@@ -723,3 +723,43 @@ inline constexpr long GVAR_CGI_MANUFACTURER = 1000;
 inline constexpr long GVAR_ERP_ROW = 2000;
 inline constexpr long GVAR_CUSTOMER_NUMBER = 652179210;
 inline constexpr long GVAR_COMMISSION = 652179211;
+
+// Door frames and door fields: door index and count, uncut flags per door, the frame's state and the field finishes.
+inline constexpr long ATTR_LONG_10704 = 10704;
+inline constexpr long ATTR_4001193 = 4001193;
+inline constexpr long ATTR_LONG_4001117 = 4001117;
+inline constexpr long ATTR_LONG_4001118 = 4001118;
+inline constexpr long ATTR_DOOR_UNCUT_1 = 4001119;
+inline constexpr long ATTR_FRAME_TYPE_3 = 4001126;
+inline constexpr long ATTR_DOUBLE_4001127 = 4001127;
+inline constexpr long ATTR_DOOR_FIXED = 4001128;
+inline constexpr long ATTR_DOOR_ANIMATION_TIME = 4001130;
+inline constexpr long ATTR_GRAIN_DIRECTION = 4001132;
+inline constexpr long ATTR_FIELD_FINISH_501 = 4001133;
+inline constexpr long ATTR_TV_SHELF_IN_FRONT = 4001140;
+inline constexpr long ATTR_FIELD_FINISH_500 = 4001142;
+inline constexpr long ATTR_FIELD_HEIGHT = 4001143;
+inline constexpr long KEY_DOOR_FIELD = 4002017;
+inline constexpr long KEY_TV_SHELF_CONTACT = 4002401;
+inline constexpr long KEY_100031 = 100031;
+inline constexpr KessaChildId CHILD_POS_105{105, 12131};
+inline constexpr long AUSF_PROP_509 = 509;
+inline constexpr char FN_KESSA_FREIPLANUNG_PAKET_L[] = "FN_KESSA_FREIPLANUNG_PAKET_L";
+inline constexpr char FN_KESSA_INCL_SPROSSE_L[] = "FN_KESSA_INCL_SPROSSE_L";
+
+// Panel-front segments and handle positions: the textured parts of a body, their shift and the handle body.
+inline constexpr long AUSF_PROP_532 = 532;
+inline constexpr long AUSF_PROP_533 = 533;
+inline constexpr long ATTR_TEXTURE_SHIFT = 4002032;
+inline constexpr long KEY_TEXTURE_PART = 100001;
+inline constexpr KessaChildId CHILD_PART_350_2{350, 2};
+
+// Handle positions: the handle's height and bar variants, optional and double-door handles, the mirror correction.
+inline constexpr char FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D[] = "FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D";
+inline constexpr char FN_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L[] = "FN_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L";
+inline constexpr char CTP_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L[] = "CTP_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L";
+inline constexpr char CTP_KESSA_GRIFF_VARIANTE_FUER_BG_L[] = "CTP_KESSA_GRIFF_VARIANTE_FUER_BG_L";
+inline constexpr char FN_KESSA_GRIFF_OPTIONAL_L[] = "FN_KESSA_GRIFF_OPTIONAL_L";
+inline constexpr char CTP_KESSA_GRIFF_DOPPELTUER_BEIDSEITIG_L[] = "CTP_KESSA_GRIFF_DOPPELTUER_BEIDSEITIG_L";
+inline constexpr char FN_KESSA_GRIFFKORREKTUER_POSX_D[] = "FN_KESSA_GRIFFKORREKTUER_POSX_D";
+inline constexpr KessaChildId CHILD_POS_102_2{102, 12132};

@@ -154,6 +154,13 @@ void WritePolygons(JsonStream& json, const CPO_QX& object) {
   json.EndArray();
 }
 
+// The animation calls in call order, each with its arguments.
+void WriteAnimation(JsonStream& json, const CPO_QX& object) {
+  json.BeginArray();
+  for (const QxAnimationStep& step : object.AnimationSteps()) json.Value({{"call", step.call}, {"args", step.args}});
+  json.EndArray();
+}
+
 void WriteMembers(JsonStream& json, const CPO_QX& object) {
   std::vector<std::pair<std::string, double>> members;
   object.CollectMembers(members);
@@ -208,6 +215,8 @@ void WriteObject(JsonStream& json, const CPO_QX& object) {
   WritePolygons(json, object);
   json.Key("members");
   WriteMembers(json, object);
+  json.Key("animation");
+  WriteAnimation(json, object);
   json.Key("children");
   json.BeginArray();
   for (const CPO_QX* child : object.Children()) WriteObject(json, *child);

@@ -281,3 +281,23 @@ void CPO_QX::AddGenLineKey(const std::string& key, const std::string& extraKey) 
 void CPO_QX::_SetQxMcIntern(CQxMc* mc) {
   QxRecorder::Get().Call("_SetQxMcIntern", {mc == nullptr ? "null" : "scene"});
 }
+
+void CPO_QX::AnimationReset() {
+  animation_.assign(1, {"AnimationReset", {}});
+}
+
+void CPO_QX::AnimationAddTranslation(double x, double y, double z, double start, double duration, long mode) {
+  animation_.push_back({"AnimationAddTranslation", {x, y, z, start, duration, static_cast<double>(mode)}});
+}
+
+void CPO_QX::AnimationAddRotationPoint(const QxPoint& pivot, double angle, long axis, double start, double duration,
+                                       long mode) {
+  animation_.push_back(
+      {"AnimationAddRotationPoint",
+       {pivot.x, pivot.y, pivot.z, angle, static_cast<double>(axis), start, duration, static_cast<double>(mode)}});
+}
+
+void CPO_QX::SetMapMoveOrgin(const QxPoint& origin) {
+  std::erase_if(animation_, [](const QxAnimationStep& step) { return step.call == "SetMapMoveOrgin"; });
+  animation_.push_back({"SetMapMoveOrgin", {origin.x, origin.y, origin.z}});
+}

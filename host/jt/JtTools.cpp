@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 
 #include "qx/core/CQxMc.h"
 #include "qx/core/QxString.h"
@@ -228,4 +229,14 @@ bool JtTools::IsAnimationActive() {
 long JtTools::GetMaterialNrFromColour(const std::string& colour, CPO_QX* object, const std::string& manufacturer) {
   qxcall::Record("GetMaterialNrFromColour", object, colour, manufacturer);
   return QxHostAnswers::Get().Long("GetMaterialNrFromColour", object, 0);
+}
+
+long JtTools::FinishFaceKey(const std::string& finish, CPO_QX* object, const std::string& text) {
+  qxcall::Record("FinishFaceKey", object, finish, text);
+  std::uint32_t hash = 2166136261u;
+  for (const unsigned char c : finish) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return static_cast<long>(hash % 999999u) + 1;
 }

@@ -74,11 +74,12 @@ TEST(PlanhostCommand, JsonResultHasTheDocumentedShape) {
             (std::vector<std::string>{"objects", "orderList", "diagnostics", "calls", "droppedCalls", "messages", "log",
                                       "files", "sceneTables", "infoCenterTables", "pages"}));
   const auto& group = result["objects"][0];
-  EXPECT_EQ(Keys(group), (std::vector<std::string>{"id",          "guid",     "type",     "typeText", "dim",
-                                                   "pos",         "rot",      "long",     "double",   "string",
-                                                   "temp",        "features", "keys",     "redBoxes", "additionalTexts",
-                                                   "contextMenu", "tables",   "polyline", "graphics", "polygons",
-                                                   "members",     "children"}));
+  EXPECT_EQ(Keys(group),
+            (std::vector<std::string>{"id",          "guid",      "type",     "typeText", "dim",
+                                      "pos",         "rot",       "long",     "double",   "string",
+                                      "temp",        "features",  "keys",     "redBoxes", "additionalTexts",
+                                      "contextMenu", "tables",    "polyline", "graphics", "polygons",
+                                      "members",     "animation", "children"}));
   EXPECT_EQ(Keys(group["temp"]), (std::vector<std::string>{"long", "double", "string"}));
   EXPECT_EQ(group["children"][0]["id"], "pos1");
   EXPECT_EQ(Keys(result["orderList"][0]), (std::vector<std::string>{"owner", "article", "quantity", "kind", "dim"}));

@@ -79,6 +79,14 @@ ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, lon
   return finish;
 }
 
+void AddFinishKey(CPO_QX& object, long key) {
+  if (key > 0) object.AddKey(key);
+}
+
+void DelFinishKey(CPO_QX& object, long key) {
+  if (key > 0) object.DelKey(key);
+}
+
 long KessaDropSide() {
   const CVars* vars = GetVarGlobalTemp();
   return vars == nullptr ? 0 : vars->GetLong(GVAR_DROP_SIDE, 0);

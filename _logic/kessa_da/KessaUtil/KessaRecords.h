@@ -111,6 +111,10 @@ struct ActiveFinish {
 
 ActiveFinish ActiveFinishLookup(CPO_QX* object, const std::string& property, long defaultIndex = 0);
 
+// Finish keys: a key of 0 or below names no finish, so it is neither added to nor taken from the object.
+void AddFinishKey(CPO_QX& object, long key);
+void DelFinishKey(CPO_QX& object, long key);
+
 // The drop side the host reports for the running drop (global temporary variable 50): 4 left, 8 right, 0 none.
 long KessaDropSide();
 

@@ -36,6 +36,13 @@ struct QxKeyedGenLine {
   friend bool operator==(const QxKeyedGenLine&, const QxKeyedGenLine&) = default;
 };
 
+// One animation call on an object (a reset, a translation, a rotation about a point, the texture map origin), with
+// its arguments in call order.
+struct QxAnimationStep {
+  std::string call;
+  std::vector<double> args;
+};
+
 struct QxMenuItem {
   long id = 0;
   std::string text;
@@ -251,6 +258,16 @@ class CPO_QX {
     genLineKeys_.clear();
   }
 
+  // ---- Animation and texture map (recorded) -------------------------------------------------------------------
+  // AnimationReset empties the object's animation and records itself first; the additions follow in call order.
+  // SetMapMoveOrgin replaces the origin an earlier call set, so the record keeps the origin of the last call.
+  void AnimationReset();
+  void AnimationAddTranslation(double x, double y, double z, double start, double duration, long mode);
+  void AnimationAddRotationPoint(const QxPoint& pivot, double angle, long axis, double start, double duration,
+                                 long mode);
+  void SetMapMoveOrgin(const QxPoint& origin);
+  const std::vector<QxAnimationStep>& AnimationSteps() const { return animation_; }
+
   // ---- Visibility list -------------------------------------------------------------------------------------
   // Marks the object as a member of the host's visibility list (the list that hides fronts in a saved view).
   void TEMBRAX_SetIsObjectInHalverinList(bool in) { inHalverinList_ = in; }
@@ -318,6 +335,7 @@ class CPO_QX {
   CTableContainer numberedTables_;
   CGraphicObject graphics_;
   std::vector<QxRecordedPolygon> polygons_;
+  std::vector<QxAnimationStep> animation_;
   CGenLines genLines_;
   std::vector<QxKeyedGenLine> genLineKeys_;
 };

@@ -25,6 +25,10 @@ std::string Qx2StringFormat(const std::string& format, const std::string& value)
 std::string QXSubstr(const std::string& text, long start, long count = 0, const std::string& fallback = "");
 // Replaces every occurrence of what by with; an empty what changes nothing.
 std::string QXReplaceStringParts(const std::string& text, const std::string& what, const std::string& with);
+// The same replacement under the name of the string tools of the manufacturer logic.
+inline std::string WYReplaceString(const std::string& text, const std::string& what, const std::string& with) {
+  return QXReplaceStringParts(text, what, with);
+}
 
 class CWyString {
  public:

@@ -137,6 +137,9 @@ class JtTools {
   // ---- Materials (recorded) ------------------------------------------------------------------------------
   // The material number the host gives a colour text for the object and manufacturer; answer default 0.
   long GetMaterialNrFromColour(const std::string& colour, CPO_QX* object, const std::string& manufacturer);
+  // The face key (material) of a finish text for surface faces: the same text always gives the same key, from 1 to
+  // 999999 (FNV-1a of the text, folded); the call is recorded.
+  static long FinishFaceKey(const std::string& finish, CPO_QX* object, const std::string& text);
 };
 
 JtTools* GetJtTools();

@@ -1,8 +1,58 @@
 #include "objects/cabinet/C_KESSA_JT_BG_BLENDENFRONT_SEGMENT.h"
 
+#include <string>
+
+#include "KessaUtil/KessaRecords.h"
+#include "frame/KessaErrorFrame.h"
 #include "kessa_keys.h"
+#include "qx/core/CSearchLOList.h"
+
+namespace {
+
+constexpr KessaFrameSite kRunFrame{
+    .startLine = 13, .handlerLine = 97, .method = "C_KESSA_JT_BG_BLENDENFRONT_SEGMENT::Run"};
+
+// The body's name: "Front_" + material type + "_" + the glass or decor number, and for decor the rest of the
+// segment text.
+std::string SegmentBodyName(CPO_QX* segment) {
+  const std::string text = segment->GetStringGlobal(ATTR_STRING_14099, "");
+  const std::string rest = WYReplaceString(WYReplaceString(text, "Front_Glas", ""), "Front_Dekor", "");
+  const bool glass = text.find("Glas") != std::string::npos;
+  const long key =
+      JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(segment, glass ? AUSF_PROP_533 : AUSF_PROP_532, false, false);
+  const std::string material = InfoConstantS(segment, "MATERIALTYP_FRONT", segment->GetStringGlobal(key, "", 0));
+  std::string name = "Front_" + material + "_" + Qx2String(glass ? 2L : 1L);
+  if (material == "Dekor") name += rest;
+  return name;
+}
+
+// Draws a part's shift once (0.00 to 0.99) and moves its texture map origin by it over the segment's size.
+void ShiftTexture(CPO_QX& part, const CPO_QX& segment) {
+  if (!part.ExistsDoubleLocal(ATTR_TEXTURE_SHIFT)) {
+    CQxMc* mc = GetQxMc();
+    const unsigned long drawn = mc != nullptr ? mc->Clock().NextRandom() : 0;
+    part.AddDouble(ATTR_TEXTURE_SHIFT, static_cast<double>(drawn % 100) * 0.01, true);
+  }
+  const double shift = part.GetDoubleLocal(ATTR_TEXTURE_SHIFT, 0.0);
+  part.SetMapMoveOrgin({shift * segment.GetDimX(), 0.0, shift * segment.GetDimZ()});
+}
+
+}  // namespace
 
 C_KESSA_JT_BG_BLENDENFRONT_SEGMENT::C_KESSA_JT_BG_BLENDENFRONT_SEGMENT() {
   m_lTypeId = TYPEID_JT_BG_BLENDENFRONT_SEGMENT;
   SetTypeText("C_KESSA_JT_BG_BLENDENFRONT_SEGMENT");
+}
+
+void C_KESSA_JT_BG_BLENDENFRONT_SEGMENT::Run() {
+  KessaErrorFrame frame(kRunFrame);
+  frame.Guard([&] {
+    C_KESSA_JT::Run();
+    CPO_QX* body = GeometryRecord{KessaBox{GetDim(), {}, {}}, SegmentBodyName(this)}.Make(this, CHILD_PART_350_2);
+    if (body == nullptr) return;
+    CSearchLOList parts;
+    parts.SearchKey(body, KEY_TEXTURE_PART, SEARCH_FLAGS_16);
+    for (CPO_QX* part : parts.Items()) ShiftTexture(*part, *this);
+    ChildRun(0);
+  });
 }

@@ -10,9 +10,20 @@ constexpr char kLabelLineStyle[] = "CONTINUOUS01";
 constexpr double kLabelSize = 4.0;
 constexpr double kLabelTextProperty = 2.0;
 
-void DrawLabel(const CPO_QX& object, CGraphicObject& graphics, const std::string& text, double lift) {
+}  // namespace
+
+bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view) {
+  return view != nullptr && view->viewType == VIEW_TYPE_50 && object.GetLongLocal(ATTR_PRINT_LABEL_OFF, 0) == 0;
+}
+
+void DrawKessaPrintText(const CPO_QX& object, CGraphicObject& graphics, const QxPoint& p1, const QxPoint& p2,
+                        const QxPoint& p3, const std::string& text) {
   CQxMc* mc = GetQxMc();
   const long style = mc != nullptr ? mc->LineStyleGetLineStyleByName(kLabelLineStyle, kKessaGlobalLibrary) : 0;
+  graphics.AddText(object.GetWorldMatrix(), p1, p2, p3, text, kLabelSize, style).SetTextProperty(kLabelTextProperty);
+}
+
+void DrawKessaLabelText(const CPO_QX& object, CGraphicObject& graphics, const std::string& text, double lift) {
   const double dx = object.GetDoubleLocal(ATTR_PRINT_LABEL_DX, 0.0);
   const double dz = object.GetDoubleLocal(ATTR_PRINT_LABEL_DZ, 0.0) + lift;
   QxPoint p1 = object.GetP1();
@@ -24,19 +35,13 @@ void DrawLabel(const CPO_QX& object, CGraphicObject& graphics, const std::string
     moved->x += dx;
     moved->z += dz;
   }
-  graphics.AddText(object.GetWorldMatrix(), p1, p2, p3, text, kLabelSize, style).SetTextProperty(kLabelTextProperty);
-}
-
-}  // namespace
-
-bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view) {
-  return view != nullptr && view->viewType == VIEW_TYPE_50 && object.GetLongLocal(ATTR_PRINT_LABEL_OFF, 0) == 0;
+  DrawKessaPrintText(object, graphics, p1, p2, p3, text);
 }
 
 long KessaPrintLabel(CPO_JT& object, CQxExportViewData* view, double matrix[4][4], double lift) {
   if (KessaPrintLabelShown(object, view)) {
     const std::string text = object.GetStringLocal(ATTR_PRINT_LABEL_TEXT, "");
-    if (!text.empty()) DrawLabel(object, view->graphics, text, lift);
+    if (!text.empty()) DrawKessaLabelText(object, view->graphics, text, lift);
   }
   return object.CPO_JT::EvaluateData4Print(view, matrix);
 }

@@ -7,13 +7,21 @@
 // object's own placement, size 4, line style "CONTINUOUS01", text property 2.0. In every case the print then hands
 // over to the component base's print and returns what it returns.
 
+#include <string>
+
 #include "qx/jt/CPO_JT.h"
 
 inline constexpr double kKessaPropertyLabelLift = 100.0;
 inline constexpr double kKessaEndPanelLabelLift = 500.0;
 
-// Whether a print view shows the object's own label: a view of type 50 and the label not switched off (long 13250).
-bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view);
-
 long KessaPrintLabel(CPO_JT& object, CQxExportViewData* view, double matrix[4][4],
                      double lift = kKessaPropertyLabelLift);
+
+// The pieces of the label for objects that print more than the label (door frames, door fields): whether the view
+// shows labels for the object (a view of type 50 and the label not switched off by long 13250), a text placed like
+// the label at another lift, and a text on three points of its own, both in the label's size, line style and text
+// property.
+bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view);
+void DrawKessaLabelText(const CPO_QX& object, CGraphicObject& graphics, const std::string& text, double lift);
+void DrawKessaPrintText(const CPO_QX& object, CGraphicObject& graphics, const QxPoint& p1, const QxPoint& p2,
+                        const QxPoint& p3, const std::string& text);
