@@ -165,6 +165,8 @@ inline constexpr char FN_KESSA_INNENBELEUCHTUNG_OBERBODEN_L[] = "FN_KESSA_INNENB
 inline constexpr char FN_KESSA_FRONTSUFFIX_S[] = "FN_KESSA_FRONTSUFFIX_S";
 inline constexpr char FN_KESSA_GRIFFSUFFIX_S[] = "FN_KESSA_GRIFFSUFFIX_S";
 inline constexpr char FN_KESSA_BG_SPEZIALFRONT_S[] = "FN_KESSA_BG_SPEZIALFRONT_S";
+inline constexpr char FN_KESSA_BETTGRAFIK_SUFFIX_S[] = "FN_KESSA_BETTGRAFIK_SUFFIX_S";
+inline constexpr char FN_KESSA_BETTSOCKEL_RICHTUNG_S[] = "FN_KESSA_BETTSOCKEL_RICHTUNG_S";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -225,6 +227,7 @@ inline constexpr char CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S[] = "CTP_KESSA_PAV
 inline constexpr char CTP_KESSA_HGFRONT_VORH_L[] = "CTP_KESSA_HGFRONT_VORH_L";
 inline constexpr char CTP_KESSA_GLASAUFLAGE_VORH_L[] = "CTP_KESSA_GLASAUFLAGE_VORH_L";
 inline constexpr char CTP_KESSA_PASSEPARTOUTOFFSET_D[] = "CTP_KESSA_PASSEPARTOUTOFFSET_D";
+inline constexpr char CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S[] = "CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -382,6 +385,10 @@ inline constexpr long ATTR_ACCESSORY_ARTICLE_NO = 4001147;
 inline constexpr long ATTR_ALT_ARTICLE_NO = 4001148;
 inline constexpr long ATTR_4001167 = 4001167;
 inline constexpr long INFO_4001168 = 4001168;
+inline constexpr long ATTR_LONG_4001154 = 4001154;
+inline constexpr long ATTR_BED_SIDE_LIGHTING = 4001163;
+inline constexpr long ATTR_STRING_4001192 = 4001192;
+inline constexpr long ATTR_NIGHT_TABLE = 4001228;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -407,6 +414,10 @@ inline constexpr long KEY_WITHOUT_CFT = 4001223;
 inline constexpr long KEY_4001086 = 4001086;
 inline constexpr long KEY_4001205 = 4001205;
 inline constexpr long KEY_SCHWEBETUERSCHRANK_FAMILY = 4002042;
+inline constexpr long KEY_4001226 = 4001226;
+inline constexpr long KEY_4001227 = 4001227;
+inline constexpr long KEY_4002018 = 4002018;
+inline constexpr long KEY_TEXTURE_PART = 100001;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -674,6 +685,10 @@ inline constexpr KessaChildId CHILD_MARKER_1272_135{1272, 135};
 inline constexpr KessaChildId CHILD_PART_20_11{20, 11};
 inline constexpr KessaChildId CHILD_POS_743535_5{743535, 5};
 inline constexpr KessaChildId CHILD_PART_45645_23423{45645, 23423};
+inline constexpr KessaChildId CHILD_PART_123543_3453{123543, 3453};
+inline constexpr KessaChildId CHILD_PART_123543_3448{123543, 3448};
+inline constexpr KessaChildId CHILD_POS_13451_234{13451, 234};
+inline constexpr KessaChildId CHILD_POS_13451_736{13451, 736};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
