@@ -11,7 +11,6 @@
 #include "lines/murven/MurvenBettKontext.h"
 #include "lines/murven/MurvenBettVorzug.h"
 #include "lines/murven/MurvenBettZubehoer.h"
-#include "qx/core/CQxMath3D.h"
 #include "qx/core/QxString.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/files/QxFormat.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr KessaFrameSite kRunFrame{.startLine = 22, .handlerLine = 532, .method = "C_KESSA_MURVEN_BETT::Run"};
 constexpr long kModelTraceLine = 209;
-constexpr double kLimitTolerance = 0.001;
 constexpr long kPrefixLength = 4;
 
 MurvenBettFinishes ReadFinishes(CPO_QX* bed) {
@@ -101,10 +99,6 @@ std::string ArticleNumber(CPO_QX* bed, const MurvenBettRun& run) {
 }
 
 }  // namespace
-
-bool IsMurvenSingleBed(const CPO_QX& bed, double limit) {
-  return !CQxMath3D::Equal(limit, 0.0, kLimitTolerance) && bed.GetDimX() < limit;
-}
 
 C_KESSA_MURVEN_BETT::C_KESSA_MURVEN_BETT() {
   m_lTypeId = TYPEID_MURVEN_BETT;
