@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KessaTestData.h"
@@ -123,6 +124,20 @@ TEST_F(MurvenBett, AMarkerTheHostRefusesEndsTheRun) {
   EXPECT_FALSE(bed->ExistsStringLocal(ATTR_COMPLETE_ARTICLE_NO));
   EXPECT_FALSE(bed->IfIsKey(KEY_4002021));
   EXPECT_EQ(part->RunCounterGetCount(), 0);
+  EXPECT_TRUE(scene.recorder().Diagnostics().empty());
+}
+
+TEST_F(MurvenBett, ChildrenTheHostDoesNotGiveArePassedOver) {
+  CPO_QX* bed = Bed("B100");
+  bed->AddString(ATTR_TYPE_CODE_1, "21", true);
+  bed->AddString(ATTR_STRING_4001192, "KASTEN", true);
+  for (const auto& [main, sub] : {std::pair{10L, 0L}, {10452L, 3L}, {11L, 1L}})
+    scene.faults().RefuseChild(bed, main, sub);
+  scene.mc().HostRun(bed);
+  EXPECT_EQ(bed->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), "MK.B100");
+  EXPECT_EQ(KessaChild(bed, "10.0"), nullptr);
+  EXPECT_NE(KessaChild(bed, "11.0"), nullptr);
+  EXPECT_TRUE(bed->IfIsKey(KEY_4002021));
   EXPECT_TRUE(scene.recorder().Diagnostics().empty());
 }
 
