@@ -234,6 +234,7 @@ inline constexpr char CTP_KESSA_HGFRONT_VORH_L[] = "CTP_KESSA_HGFRONT_VORH_L";
 inline constexpr char CTP_KESSA_GLASAUFLAGE_VORH_L[] = "CTP_KESSA_GLASAUFLAGE_VORH_L";
 inline constexpr char CTP_KESSA_PASSEPARTOUTOFFSET_D[] = "CTP_KESSA_PASSEPARTOUTOFFSET_D";
 inline constexpr char CTP_KESSA_KOPFTEILHOEHE_D[] = "CTP_KESSA_KOPFTEILHOEHE_D";
+inline constexpr char CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S[] = "CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -399,6 +400,8 @@ inline constexpr long ATTR_LONG_4001154 = 4001154;
 inline constexpr long ATTR_LONG_4001090 = 4001090;
 inline constexpr long ATTR_STRING_10759 = 10759;
 inline constexpr long POLYKEY_4001165 = 4001165;
+inline constexpr long ATTR_STRING_4001192 = 4001192;
+inline constexpr long ATTR_NIGHT_TABLE = 4001228;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -426,6 +429,9 @@ inline constexpr long KEY_4001205 = 4001205;
 inline constexpr long KEY_SCHWEBETUERSCHRANK_FAMILY = 4002042;
 inline constexpr long KEY_BED_FITTING_PLACEABLE = 4002019;
 inline constexpr long KEY_4002018 = 4002018;
+inline constexpr long KEY_4001226 = 4001226;
+inline constexpr long KEY_4001227 = 4001227;
+inline constexpr long KEY_TEXTURE_PART = 100001;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -706,6 +712,10 @@ inline constexpr KessaChildId CHILD_PART_30_1{30, 1};
 inline constexpr KessaChildId CHILD_PART_30_2{30, 2};
 inline constexpr KessaChildId CHILD_PART_30_3{30, 3};
 inline constexpr KessaChildId CHILD_MARKER_12_173{12, 173};
+inline constexpr KessaChildId CHILD_PART_123543_3453{123543, 3453};
+inline constexpr KessaChildId CHILD_PART_123543_3448{123543, 3448};
+inline constexpr KessaChildId CHILD_POS_13451_234{13451, 234};
+inline constexpr KessaChildId CHILD_POS_13451_736{13451, 736};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
@@ -751,7 +761,6 @@ inline constexpr char FN_KESSA_INCL_SPROSSE_L[] = "FN_KESSA_INCL_SPROSSE_L";
 inline constexpr long AUSF_PROP_532 = 532;
 inline constexpr long AUSF_PROP_533 = 533;
 inline constexpr long ATTR_TEXTURE_SHIFT = 4002032;
-inline constexpr long KEY_TEXTURE_PART = 100001;
 inline constexpr KessaChildId CHILD_PART_350_2{350, 2};
 
 // Handle positions: the handle's height and bar variants, optional and double-door handles, the mirror correction.

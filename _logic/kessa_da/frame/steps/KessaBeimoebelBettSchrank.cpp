@@ -1,4 +1,5 @@
 #include "frame/steps/KessaBeimoebelBettSchrank.h"
+#include "frame/steps/KessaLinePass.h"
 
 #include "KessaUtil/KessaUtil.h"
 #include "frame/steps/KessaBeimoebelNachbarn.h"
@@ -20,7 +21,7 @@ void RunBeimoebelBettSchrank(CPO_QX* cabinet, KessaErrorFrame& frame, const Kess
   const KessaBedsBeside beds = FindBedsBeside(cabinet, profile.bedType);
 
   const std::string model = BeimoebelModelNumber(cabinet, {carcass, front});
-  WriteBeimoebelCompleteArticleNumber(cabinet, model, identity.article);
+  WriteLineCompleteArticleNumber(cabinet, model, identity.article);
   const std::string previous = SwapBeimoebelDirection(cabinet, BeimoebelDirection(beds));
   if (beforeBody) beforeBody(model);
 

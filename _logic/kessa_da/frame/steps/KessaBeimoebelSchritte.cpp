@@ -50,10 +50,6 @@ std::string BeimoebelModelNumber(const CPO_QX* object, const std::vector<KessaBe
   return GetQxInfoCenter()->QueryTableGetInfoValue(object, "-q-modellnr", false, true, 0, text(0), text(1), text(2));
 }
 
-void WriteBeimoebelCompleteArticleNumber(CPO_QX* object, const std::string& model, const std::string& articlePart) {
-  object->AddString(ATTR_COMPLETE_ARTICLE_NO, model + "." + articlePart, true);
-}
-
 void SetBeimoebelHeight(CPO_QX* object, double extra) {
   const double withoutLighting = object->GetDoubleLocal(ATTR_DOUBLE_10593, 0.0);
   if (withoutLighting <= 0.0) return;

@@ -7,7 +7,6 @@
 // - the body's graphic name: the article number, or the construction type when one is set;
 // - the body (10, 0) over the object's box, lowered by the support offset;
 // - the model number from the program's model-number query with the finish texts;
-// - the complete article number model + "." + article part, written also with an empty model number;
 // - the height without lighting (10593) plus a lighting height.
 
 #include <string>
@@ -39,7 +38,6 @@ std::string BeimoebelGraphicName(const CPO_QX& object, const std::string& articl
 // Null when the host gives no body.
 CPO_QX* WriteBeimoebelBody(CPO_QX* object, const std::string& graphicName, double offsetZ);
 std::string BeimoebelModelNumber(const CPO_QX* object, const std::vector<KessaBeimoebelFinish>& finishes);
-void WriteBeimoebelCompleteArticleNumber(CPO_QX* object, const std::string& model, const std::string& articlePart);
 // Sets the height to 10593 plus the extra height (unless it is that already within 0.001). Without a positive 10593
 // the height stays as it is: a piece whose product data gives no such height must not shrink to the extra alone.
 void SetBeimoebelHeight(CPO_QX* object, double extra);

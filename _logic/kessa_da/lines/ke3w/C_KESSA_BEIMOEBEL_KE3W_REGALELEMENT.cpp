@@ -2,6 +2,7 @@
 
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/ke3w/Ke3wBeimoebelSchritte.h"
 
@@ -25,7 +26,7 @@ void C_KESSA_BEIMOEBEL_KE3W_REGALELEMENT::Run() {
     C_KESSA_MASTERPO::Run();
     KessaUtil* util = GetKessaUtil();
     util->SetPoDetailsFromCompleteArticleNumber(this);
-    WriteKe3wOptionFlag(this);
+    WriteAddonOptionFlag(this);
     const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*this, KessaArticleRead::kLocal);
     const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(this, kBeimoebelCarcass);
     const KessaBeimoebelFinish front = ResolveBeimoebelFinish(this, kBeimoebelFront);
@@ -36,8 +37,8 @@ void C_KESSA_BEIMOEBEL_KE3W_REGALELEMENT::Run() {
     WriteBeimoebelBody(this, BeimoebelGraphicName(*this, GetStringLocal(ATTR_ARTICLE_NO, "")), 0.0);
     const std::string model = BeimoebelModelNumber(this, {carcass, front, handle});
     F_SS(FN_KESSA_MODNR_GRUNDELEMENT_S, model);
-    WriteBeimoebelCompleteArticleNumber(this, model, identity.article);
-    WriteKe3wOutline(this);
+    WriteLineCompleteArticleNumber(this, model, identity.article);
+    WriteAddonOutline(this);
     ChildRun(0);
   });
 }

@@ -1,6 +1,7 @@
 #include "lines/ke3w/Ke3wBeimoebelSchritte.h"
 
 #include "KessaUtil/KessaUtil.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "qx/jt/CJtPolygonHelper.h"
 #include "qx/tables/CQxInfoCenter.h"
@@ -32,20 +33,6 @@ std::string Ke3wKlappbettPickAndName(CPO_QX* bed, const std::string& name) {
   return name + bed->GetStringGlobal(ATTR_STRING_4001185, "", 0);
 }
 
-void WriteKe3wOptionFlag(CPO_QX* shelf) {
-  if (shelf->GetLongGlobal(ATTR_LONG_4001186, 0, 0) == 1) shelf->AddLong(ATTR_LONG_10740, 0, true);
-}
-
-void WriteKe3wOutline(CPO_MASTERPO* shelf) {
-  QxPoint upper = shelf->GetDim();
-  const double outlineHeight = shelf->GetDoubleGlobal(ATTR_DOUBLE_4001155, 0.0, 0);
-  if (outlineHeight > 0) upper.z = outlineHeight;
-  CPolyline& outline = shelf->GetPrintPolyline();
-  outline.Reset();
-  outline.AddVertex({0.0, 0.0, 0.0}, 0.0, false, 0.0, "");
-  outline.AddVertex(upper, 0.0, false, 0.0, "");
-}
-
 void RunKe3wSchrankOderKlappbett(CPO_QX* piece, Ke3wPiece kind) {
   const bool bed = kind == Ke3wPiece::kKlappbett;
   GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(piece);
@@ -65,6 +52,6 @@ void RunKe3wSchrankOderKlappbett(CPO_QX* piece, Ke3wPiece kind) {
   const std::string articlePart = bed ? Ke3wArticlePart(piece, family, "", identity.article)
                                       : Ke3wArticlePart(piece, identity.article, family, identity.article);
   if (!bed && model.empty()) piece->RedBoxAddEntry("9");
-  WriteBeimoebelCompleteArticleNumber(piece, model, articlePart);
+  WriteLineCompleteArticleNumber(piece, model, articlePart);
   piece->ChildRun(0);
 }

@@ -21,8 +21,6 @@ std::string Ke3wArticlePart(const CPO_QX* piece, const std::string& first, const
                             const std::string& article);
 // The graphic name with the bed's suffix.
 std::string Ke3wKlappbettPickAndName(CPO_QX* bed, const std::string& name);
-void WriteKe3wOptionFlag(CPO_QX* shelf);
-void WriteKe3wOutline(CPO_MASTERPO* shelf);
 // The evaluation of the cabinet and the folding bed after the master evaluation: article details, identity, carcass
 // and front finishes, front-surface family, handle, graphic name (the bed's with its pick cuboid and suffix), body,
 // model number, article part (the cabinet queries with its article number and the family, the bed with the family

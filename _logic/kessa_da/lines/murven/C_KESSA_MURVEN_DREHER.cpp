@@ -4,8 +4,8 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
-#include "lines/murven/MurvenQuery.h"
 #include "lines/murven/MurvenWardrobeParts.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/files/QxFormat.h"
@@ -58,12 +58,12 @@ void OverrideFront(CPO_QX* wardrobe, const ActiveFinish& front, const std::strin
 }
 
 std::string SurroundModel(CPO_QX* wardrobe, const std::string& tag, const Finishes& f) {
-  if (tag == "DUVA") return MurvenModelQuery(wardrobe, true, f.carcass.value, f.carcass.value);
+  if (tag == "DUVA") return LineModelQuery(wardrobe, true, f.carcass.value, f.carcass.value);
   if (tag == "TYP_USED") {
     const std::string& colour = wardrobe->IfIsKey(f.surroundColour.key) ? f.surroundColour.value : f.carcass.value;
-    return MurvenModelQuery(wardrobe, false, "KORPUS", colour);
+    return LineModelQuery(wardrobe, false, "KORPUS", colour);
   }
-  return MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value);
+  return LineModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value);
 }
 
 // The crown frame surround of a surround type other than "" and "PP_0": the extent grows by it at once; with a
@@ -94,16 +94,16 @@ bool BuildSurround(CPO_QX* wardrobe, const std::string& tag, const Finishes& f, 
 std::string ModelByTag(CPO_QX* wardrobe, const std::string& tag, const Finishes& f) {
   std::string model;
   if (tag == "DUVA") {
-    model = wardrobe->IfIsKey(f.front.key) ? MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value)
-                                           : MurvenModelQuery(wardrobe, true, f.carcass.value, f.carcass.value);
+    model = wardrobe->IfIsKey(f.front.key) ? LineModelQuery(wardrobe, true, f.carcass.value, f.front.value)
+                                           : LineModelQuery(wardrobe, true, f.carcass.value, f.carcass.value);
   } else if (tag == "KORPUS") {
-    model = MurvenModelQuery(wardrobe, true, f.carcass.value);
+    model = LineModelQuery(wardrobe, true, f.carcass.value);
   } else if (tag == "KORPUS_FRONT" || tag == "1011") {
-    model = MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value);
+    model = LineModelQuery(wardrobe, true, f.carcass.value, f.front.value);
   }
   Stamp(QxFormat("Suchtyp=%s", tag));
   if (tag == "TYP_USED") {
-    model = MurvenModelQuery(wardrobe, false, "FRONT", "drehtuer", f.carcass.value, f.handle.value);
+    model = LineModelQuery(wardrobe, false, "FRONT", "drehtuer", f.carcass.value, f.handle.value);
     Stamp(QxFormat("Korpus=%s", f.carcass.value));
     Stamp(QxFormat("Griff=%s", f.handle.value));
   }
@@ -152,7 +152,7 @@ void C_KESSA_MURVEN_DREHER::Run() {
   const std::string model = ModelByTag(this, modelTag, finishes);
   if (article.empty() || model.empty()) util->RedboxKombinationNichtErhaeltlich(this);
   AddString(ATTR_COMPLETE_ARTICLE_NO, model + "." + article, true);
-  WriteMurvenExtent(this, extent);
+  WriteLineOutline(this, extent.low, extent.high);
   GetGenLines().Reset();
   if (InfoConstantL(this, "KRANZ_ALS_GENLINE", GetStringGlobal(finishes.surround.key, "", 0)) == 1) {
     util->KranzPassepartoutPlatzierungNeutralMurven(this);

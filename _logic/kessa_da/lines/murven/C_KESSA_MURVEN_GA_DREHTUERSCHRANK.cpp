@@ -5,10 +5,10 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaCabinetRules.h"
 #include "lines/murven/MurvenGaSteps.h"
-#include "lines/murven/MurvenQuery.h"
 #include "lines/murven/MurvenWardrobeParts.h"
 #include "qx/core/CQxMc.h"
 #include "qx/core/CSearchLOList.h"
@@ -122,14 +122,14 @@ void OrderFrontArticle(CPO_QX* cabinet, Finishes& f, const std::string& article,
   std::string frontModel;
   std::string frontArticle;
   if (modelTag == "TYP_USED") {
-    frontModel = MurvenModelQuery(cabinet, false, "FRONT", cabinet->GetStringGlobal(f.picture.key, "", 0),
-                                  f.doorFront.value, f.doorHandle.value);
+    frontModel = LineModelQuery(cabinet, false, "FRONT", cabinet->GetStringGlobal(f.picture.key, "", 0),
+                                f.doorFront.value, f.doorHandle.value);
     const std::string surface = InfoConstantS(cabinet, "FRONTOBERFLAECHE_BG", f.doorFront.value);
     if (!surface.empty()) cabinet->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, surface);
   }
   if (articleTag == "TYP_USED") {
-    frontArticle = MurvenQuery(cabinet, "-q-artnr", true, article, f.picture.value, f.doorFront.value,
-                               cabinet->GetStringGlobal(ATTR_HINGE_SIDE, "D", 0));
+    frontArticle = LineQuery(cabinet, "-q-artnr", true, article, f.picture.value, f.doorFront.value,
+                             cabinet->GetStringGlobal(ATTR_HINGE_SIDE, "D", 0));
   }
   if (frontModel.empty() || frontArticle.empty()) return;
   // A front position the host does not give is left out.
@@ -196,10 +196,10 @@ RowModel FindRowModel(CPO_QX* cabinet, const Finishes& f, const std::string& mod
                       const std::string& article) {
   RowModel row;
   if (modelTag == "KOVARELIN") {
-    row.model = MurvenModelQuery(cabinet, false, f.carcass.value, f.front.value, f.picture.value, f.handle.value);
+    row.model = LineModelQuery(cabinet, false, f.carcass.value, f.front.value, f.picture.value, f.handle.value);
     if (complete) {
       const std::string byArticle =
-          MurvenModelQuery(cabinet, false, f.carcass.value, f.front.value, article, f.handle.value);
+          LineModelQuery(cabinet, false, f.carcass.value, f.front.value, article, f.handle.value);
       if (!byArticle.empty()) row.model = byArticle;
     }
     CSearchLOList glassDoors;
@@ -207,13 +207,13 @@ RowModel FindRowModel(CPO_QX* cabinet, const Finishes& f, const std::string& mod
     if (glassDoor) {
       cabinet->FeatureDelFeature(FN_KESSA_GENLINE_KRANZ_ABDECKKAPPE_MATERIAL_S);
       if (!f.clipColour.value.empty()) cabinet->F_SS(FN_KESSA_GENLINE_KRANZ_ABDECKKAPPE_MATERIAL_S, f.clipColour.value);
-      row.model = MurvenModelQuery(cabinet, false, f.carcass.value, "kov5_dress", f.clipColour.value);
+      row.model = LineModelQuery(cabinet, false, f.carcass.value, "kov5_dress", f.clipColour.value);
     }
-    row.base =
-        glassDoor ? row.model
-                  : MurvenModelQuery(cabinet, false, f.carcass.value, f.carcass.value, f.picture.value, f.handle.value);
+    row.base = glassDoor
+                   ? row.model
+                   : LineModelQuery(cabinet, false, f.carcass.value, f.carcass.value, f.picture.value, f.handle.value);
   } else if (modelTag == "TYP_USED") {
-    row.model = MurvenModelQuery(cabinet, false, "KORPUS", f.doorCarcass.value);
+    row.model = LineModelQuery(cabinet, false, "KORPUS", f.doorCarcass.value);
     row.base = row.model;
   }
   return row;

@@ -8,9 +8,9 @@
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaArtikelfindung.h"
 #include "frame/steps/KessaGaEvaluation.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaSteps.h"
-#include "lines/murven/MurvenQuery.h"
 #include "qx/core/CQxMath3D.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 #include "qx/jt/CQXBasicTools.h"
@@ -48,9 +48,9 @@ struct RowModel {
 
 RowModel FindRowModel(CPO_QX* shelf, const std::string& modelTag, const std::string& carcass,
                       const std::string& doorCarcass, const std::string& picture, const std::string& handle) {
-  if (modelTag == "KOVARELIN") return {MurvenModelQuery(shelf, false, carcass, carcass, picture, handle), ""};
+  if (modelTag == "KOVARELIN") return {LineModelQuery(shelf, false, carcass, carcass, picture, handle), ""};
   if (modelTag == "TYP_USED") {
-    const std::string model = MurvenModelQuery(shelf, false, "KORPUS", doorCarcass);
+    const std::string model = LineModelQuery(shelf, false, "KORPUS", doorCarcass);
     return {model, model};
   }
   return {};
@@ -81,7 +81,7 @@ void OrderCrown(CPO_QX* shelf, const std::string& article, const std::string& cr
   if (InfoConstantL(shelf, "REGAL_KRANZ_NICHT_AUSWERTEN", crownType) == 1 && !sides.leftFlush) {
     crownCounts = sides.rightFlush;
   }
-  const std::string crownModel = MurvenModelQuery(shelf, false, crownType, carcass);
+  const std::string crownModel = LineModelQuery(shelf, false, crownType, carcass);
   if (rowModel.empty() || !crownCounts) return;
   OrderMurvenCrown(shelf, crownModel, article);
   const double minimumWidth = InfoConstantD(shelf, "KRANZ_KUERZUNG_MIN_DX", article);

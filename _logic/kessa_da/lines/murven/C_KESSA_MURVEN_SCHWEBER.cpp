@@ -5,8 +5,8 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
-#include "lines/murven/MurvenQuery.h"
 #include "lines/murven/MurvenWardrobeParts.h"
 #include "qx/core/CQxMath3D.h"
 #include "qx/diag/Zorbik.h"
@@ -67,21 +67,21 @@ Finishes ReadFinishes(CPO_QX* wardrobe, const std::string& manufacturer, const s
 
 // The surround's model number: carcass, front and handle, unless the model tag asks for another search.
 std::string SurroundModel(CPO_QX* wardrobe, const std::string& tag, const Finishes& f) {
-  std::string model = MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value);
+  std::string model = LineModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value);
   if (tag == "DUVA") {
-    model = MurvenModelQuery(wardrobe, true, f.carcass.value, f.carcass.value);
+    model = LineModelQuery(wardrobe, true, f.carcass.value, f.carcass.value);
   } else if (tag == "KORPUS_FRONT_ABSETZUNG_GRIFF") {
-    model = MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value, f.frontColour.value);
+    model = LineModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value, f.frontColour.value);
   } else if (tag == "TYP_USED") {
-    model = MurvenModelQuery(wardrobe, true, "SCHWEBER", f.doorCarcass.value, f.doorFront.value, f.doorHandle.value);
+    model = LineModelQuery(wardrobe, true, "SCHWEBER", f.doorCarcass.value, f.doorFront.value, f.doorHandle.value);
   } else if (tag == "1011") {
-    model = MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value);
+    model = LineModelQuery(wardrobe, true, f.carcass.value, f.front.value);
   } else if (tag == "K3W2") {
     std::string found =
-        MurvenModelQuery(wardrobe, true, kSurroundPrefix + f.carcass.value, f.front.value, f.handle.value);
+        LineModelQuery(wardrobe, true, kSurroundPrefix + f.carcass.value, f.front.value, f.handle.value);
     const long key624 = JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(wardrobe, AUSF_PROP_624, false, false);
     if (found.empty() && wardrobe->IfIsKey(key624)) {
-      found = MurvenModelQuery(wardrobe, true, kSurroundPrefix + wardrobe->GetStringGlobal(key624, "", 0));
+      found = LineModelQuery(wardrobe, true, kSurroundPrefix + wardrobe->GetStringGlobal(key624, "", 0));
     }
     if (!found.empty()) model = found;
     Stamp(QxFormat("Modnr=%s", model));
@@ -113,12 +113,12 @@ std::string ArticleByTag(CPO_QX* wardrobe, const std::string& tag, const std::st
   std::string article;
   bool required = false;
   if (tag == "SOVEL_SCHWEBER") {
-    article = MurvenQuery(
+    article = LineQuery(
         wardrobe, "-q-artnr", true, localArticle,
         JtTools::GetAusfFamilie_VonProgproperties(manufacturer, program, f.front.key, f.front.value, true, 7));
     required = true;
   } else if (tag == "KORPUS_FRONT" || tag == "KORPUS_FRONT_GRIFF") {
-    article = MurvenQuery(wardrobe, "-q-artnr", true, localArticle, f.frontFamily);
+    article = LineQuery(wardrobe, "-q-artnr", true, localArticle, f.frontFamily);
     const CQXTable* table = GetQxInfoCenter()->ProgTableGet(program, manufacturer, "-q-artnr", kRun, 302);
     required = table != nullptr && table->GetRowCount() > 0;
   }
@@ -129,24 +129,24 @@ std::string ArticleByTag(CPO_QX* wardrobe, const std::string& tag, const std::st
 // The model number the model tag asks for; "" for a tag the wardrobe does not know.
 std::string ModelByTag(CPO_QX* wardrobe, const std::string& tag, const Finishes& f, const std::string& typeCode) {
   if (tag == "SOVEL_SCHWEBER" || tag == "KORPUS_FRONT_GRIFF") {
-    return MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value);
+    return LineModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value);
   }
   if (tag == "DUVA" || tag == "KORPUS_FRONT" || tag == "1011") {
-    return MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value);
+    return LineModelQuery(wardrobe, true, f.carcass.value, f.front.value);
   }
   if (tag == "KORPUS_FRONT_GRIFF_VAR1") {
-    return MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value, typeCode);
+    return LineModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value, typeCode);
   }
   if (tag == "KORPUS_FRONT_ABSETZUNG_GRIFF") {
-    return MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value, f.frontColour.value);
+    return LineModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.handle.value, f.frontColour.value);
   }
   if (tag == "TYP_USED") {
-    return MurvenModelQuery(wardrobe, true, "SCHWEBER", f.doorCarcass.value, f.doorFront.value, f.doorHandle.value);
+    return LineModelQuery(wardrobe, true, "SCHWEBER", f.doorCarcass.value, f.doorFront.value, f.doorHandle.value);
   }
   if (tag == "K3W2") {
-    std::string model = MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value);
+    std::string model = LineModelQuery(wardrobe, true, f.carcass.value, f.front.value);
     if (wardrobe->IfIsKey(f.doorHandle.key)) {
-      model = MurvenModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.doorHandle.value);
+      model = LineModelQuery(wardrobe, true, f.carcass.value, f.front.value, f.doorHandle.value);
       Stamp(QxFormat("sModnr=%s Ausf_Korpus=%s Ausf_Front=%s Ausf_SchwebetuerGriff=%s", model, f.carcass.value,
                      f.front.value, f.doorHandle.value));
     }
@@ -221,7 +221,7 @@ void C_KESSA_MURVEN_SCHWEBER::Run() {
     if (model.empty()) RedBoxCode{"9"}.AddTo(this);
 
     frame.SetLine(383);
-    WriteMurvenExtent(this, extent);
+    WriteLineOutline(this, extent.low, extent.high);
     ChildRun(0);
   });
 }

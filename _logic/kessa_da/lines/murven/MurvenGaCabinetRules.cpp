@@ -2,9 +2,9 @@
 
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaSteps.h"
-#include "lines/murven/MurvenQuery.h"
 #include "qx/core/CQxMath3D.h"
 #include "qx/core/CQxMc.h"
 #include "qx/jt/CQXBasicTools.h"
@@ -87,7 +87,7 @@ void OrderCrownSurcharge(CPO_QX* cabinet, const MurvenGaCabinetValues& v) {
   const std::string article =
       SurchargeRangeLookup(cabinet, crownType + "_" + v.construction, cabinet->GetDimX(), cabinet->GetDimY());
   if (article.empty()) return;
-  const std::string crownModel = MurvenModelQuery(cabinet, false, crownType, v.carcass);
+  const std::string crownModel = LineModelQuery(cabinet, false, crownType, v.carcass);
   if (v.rowModel.empty()) return;
   CPO_QX* crown = OrderMurvenCrown(cabinet, crownModel, article);
   if (crown != nullptr) crown->AddLongTemp(ATTR_POS_KIND, 0);

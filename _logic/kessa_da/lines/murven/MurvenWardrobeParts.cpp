@@ -70,10 +70,3 @@ void WriteMurvenShelfSurchargeCode(CPO_QX* object, bool allowed) {
     object->DelLong(ATTR_SHELF_SURCHARGE_CODE);
   }
 }
-
-void WriteMurvenExtent(CPO_MASTERPO* master, const MurvenExtent& extent) {
-  CPolyline& outline = master->GetPrintPolyline();
-  outline.Reset();
-  outline.AddVertex(extent.low, 0.0, false, 0.0, "");
-  outline.AddVertex(extent.high, 0.0, false, 0.0, "");
-}

@@ -41,6 +41,3 @@ bool MakeMurvenOuterObjects(CPO_QX* wardrobe);
 // The surcharge code for the shelves the target count lists beyond those fitted (10595): 101 for one, 102 for more;
 // removed when there is no shortfall or when the caller rules the code out.
 void WriteMurvenShelfSurchargeCode(CPO_QX* object, bool allowed = true);
-
-// The extent as the two vertices of the master's outline.
-void WriteMurvenExtent(CPO_MASTERPO* master, const MurvenExtent& extent);

@@ -7,6 +7,7 @@
 #include "frame/steps/KessaBeimoebelDrop.h"
 #include "frame/steps/KessaBeimoebelNachbarn.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMc.h"
 #include "qx/diag/Zorbik.h"
@@ -93,7 +94,7 @@ void C_KESSA_BEIMOEBEL_PRAXO_SCHRANK::Run() {
     const std::string model = PraxoModelNumber(this, identity, finishes);
     const bool led = finishes.lighting.text == kLedLighting;
     OrderLedLighting(this, model, led);
-    WriteBeimoebelCompleteArticleNumber(this, model, articlePart);
+    WriteLineCompleteArticleNumber(this, model, articlePart);
     const bool locked = InfoConstantL(this, "KOMBINATION_SPERREN", model + "." + articlePart) == 1;
     if ((articlePart.empty() || locked) && !MarkNotAvailable(this, CHILD_MARKER_1272_126)) return;
     if (model.empty() && !MarkNotAvailable(this, CHILD_MARKER_1272_125)) return;

@@ -5,6 +5,7 @@
 #include "frame/steps/KessaBeimoebelDrop.h"
 #include "frame/steps/KessaBeimoebelNachbarn.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMath3D.h"
 
@@ -41,7 +42,7 @@ void C_KESSA_BEIMOEBEL_SOLT_SCHRANK::Run() {
     WriteBeimoebelBody(this, name, offsetZ);
 
     const std::string model = BeimoebelModelNumber(this, {carcass, front});
-    WriteBeimoebelCompleteArticleNumber(this, model, identity.article);
+    WriteLineCompleteArticleNumber(this, model, identity.article);
     if (!CQxMath3D::Equal(GetP1w().z, 0.0, kFloorTolerance)) util->PruefeObElementVollflaechigAufliegend(this);
     ChildRun(0);
   });

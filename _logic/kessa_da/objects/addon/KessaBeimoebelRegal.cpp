@@ -6,6 +6,7 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/bases/C_KESSA_MASTERPO.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "objects/cabinet/KessaCabinetFinish.h"
 #include "qx/jt/CJtAlignAndDrop.h"
@@ -53,12 +54,7 @@ void Evaluate(C_KESSA_MASTERPO& piece, const BeimoebelRegalArt& art) {
     piece.AddString(ATTR_COMPLETE_ARTICLE_NO, model + "." + article, true);
   }
 
-  QxPoint top = dim;
-  if (const double height = piece.GetDoubleGlobal(ATTR_DOUBLE_4001155, 0.0, 0); height > 0) top.z = height;
-  CPolyline& outline = piece.GetPrintPolyline();
-  outline.Reset();
-  outline.AddVertex({0, 0, 0}, 0.0, false, 0.0);
-  outline.AddVertex(top, 0.0, false, 0.0);
+  WriteAddonOutline(&piece);
   piece.ChildRun(0);
 }
 
