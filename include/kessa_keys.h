@@ -165,6 +165,10 @@ inline constexpr char FN_KESSA_INNENBELEUCHTUNG_OBERBODEN_L[] = "FN_KESSA_INNENB
 inline constexpr char FN_KESSA_FRONTSUFFIX_S[] = "FN_KESSA_FRONTSUFFIX_S";
 inline constexpr char FN_KESSA_GRIFFSUFFIX_S[] = "FN_KESSA_GRIFFSUFFIX_S";
 inline constexpr char FN_KESSA_BG_SPEZIALFRONT_S[] = "FN_KESSA_BG_SPEZIALFRONT_S";
+inline constexpr char FN_KESSA_BETT_BETTSEITENBELEUCHTUNG_S[] = "FN_KESSA_BETT_BETTSEITENBELEUCHTUNG_S";
+inline constexpr char FN_KESSA_BETT_BETTUNTERBELEUCHTUNG_S[] = "FN_KESSA_BETT_BETTUNTERBELEUCHTUNG_S";
+inline constexpr char FN_KESSA_BETTGRAFIK_SUFFIX_S[] = "FN_KESSA_BETTGRAFIK_SUFFIX_S";
+inline constexpr char FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S[] = "FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -225,6 +229,9 @@ inline constexpr char CTP_KESSA_PAVISK_SCHWEBERFRONT_GRAFIK_S[] = "CTP_KESSA_PAV
 inline constexpr char CTP_KESSA_HGFRONT_VORH_L[] = "CTP_KESSA_HGFRONT_VORH_L";
 inline constexpr char CTP_KESSA_GLASAUFLAGE_VORH_L[] = "CTP_KESSA_GLASAUFLAGE_VORH_L";
 inline constexpr char CTP_KESSA_PASSEPARTOUTOFFSET_D[] = "CTP_KESSA_PASSEPARTOUTOFFSET_D";
+inline constexpr char CTP_KESSA_BETT_BGNR_DEFAULT_S[] = "CTP_KESSA_BETT_BGNR_DEFAULT_S";
+inline constexpr char CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S[] = "CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S";
+inline constexpr char CTP_KESSA_GLUV_BETT_ARTNR_BELEUCHTUNG_S[] = "CTP_KESSA_GLUV_BETT_ARTNR_BELEUCHTUNG_S";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -382,6 +389,13 @@ inline constexpr long ATTR_ACCESSORY_ARTICLE_NO = 4001147;
 inline constexpr long ATTR_ALT_ARTICLE_NO = 4001148;
 inline constexpr long ATTR_4001167 = 4001167;
 inline constexpr long INFO_4001168 = 4001168;
+inline constexpr long ATTR_BED_MODEL_1 = 4001163;
+inline constexpr long ATTR_BED_MODEL_2 = 4001164;
+inline constexpr long POLYKEY_4001165 = 4001165;
+inline constexpr long ATTR_STRING_4001190 = 4001190;
+inline constexpr long ATTR_STRING_4001192 = 4001192;
+inline constexpr long ATTR_PANEL_OPTION_ARTICLE = 4001195;
+inline constexpr long ATTR_STRING_4001197 = 4001197;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -628,6 +642,9 @@ inline constexpr long AUSF_PROP_520 = 520;
 inline constexpr long AUSF_PROP_528 = 528;
 inline constexpr long AUSF_PROP_530 = 530;
 inline constexpr long AUSF_PROP_570 = 570;
+inline constexpr long AUSF_PROP_508 = 508;
+inline constexpr long AUSF_PROP_512 = 512;
+inline constexpr long AUSF_PROP_516 = 516;
 
 // Child identity pairs (main key, sub key).
 inline constexpr KessaChildId CHILD_BODY{10, 0};
@@ -674,6 +691,12 @@ inline constexpr KessaChildId CHILD_MARKER_1272_135{1272, 135};
 inline constexpr KessaChildId CHILD_PART_20_11{20, 11};
 inline constexpr KessaChildId CHILD_POS_743535_5{743535, 5};
 inline constexpr KessaChildId CHILD_PART_45645_23423{45645, 23423};
+inline constexpr KessaChildId CHILD_BODY_1{10, 1};
+inline constexpr KessaChildId CHILD_PART_30_1{30, 1};
+inline constexpr KessaChildId CHILD_PART_30_2{30, 2};
+inline constexpr KessaChildId CHILD_PART_30_3{30, 3};
+inline constexpr KessaChildId CHILD_PART_2345{2345, 435356};
+inline constexpr KessaChildId CHILD_POS_101_65753{101, 65753};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;
