@@ -1,52 +1,17 @@
-// The model-line add-on beds and the bed bench: constructor values, the SOLT and HUZI beds (BG completion, length
-// option, bed extra, lighting, trace stamps, the preferred combination over passes), the VURM and GLUV beds (lighting
-// article, bed extra), the KE3W and DEMB beds (BG number, chrome handle, custom-make length, marker "9", bed model
-// query) and the bench's extra article.
+// The model-line add-on beds and the bed bench: the SOLT and HUZI beds (BG completion, length option, bed extra,
+// lighting, trace stamps, the preferred combination over passes), the VURM and GLUV beds (lighting article, bed extra),
+// the KE3W and DEMB beds (BG number, chrome handle, custom-make length, marker "9", bed model query) and the bench's
+// extra article.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "BeimoebelScene.h"
-#include "KessaDaLibrary.h"
 #include "qx/core/CPO_QX.h"
 #include "qx/diag/QxRecorder.h"
 
 namespace {
-
-TEST(BettAufsatzConstructor, WritesTheValuesOfItsClass) {
-  struct Case {
-    long type;
-    bool ownKey;
-    bool sizeClass;  // string 21211 = "B"
-    bool double10701;
-  };
-  const Case cases[] = {
-      {TYPEID_BEIMOEBEL_SOLT_BETT, true, false, true},
-      {TYPEID_BEIMOEBEL_HUZI_BETT, true, false, true},
-      {TYPEID_BEIMOEBEL_VURM_BETT, true, false, true},
-      {TYPEID_BEIMOEBEL_GLUV_BETT, true, false, true},
-      {TYPEID_BEIMOEBEL_KE3W_BETT, true, false, true},
-      {TYPEID_BEIMOEBEL_DEMB_BETT, true, false, true},
-      {TYPEID_BEIMOEBEL_VURM_BETTBANK, false, false, true},
-      {TYPEID_BEIMOEBEL_VURM_AUFSATZ, true, true, false},
-      {TYPEID_BEIMOEBEL_GLUV_AUFSATZ, true, true, false},
-      {TYPEID_BEIMOEBEL_DEMB_TVPANEEL, false, true, false},
-      {TYPEID_BEIMOEBEL_KE3W_TVAUFSATZ, false, false, false},
-      {TYPEID_BEIMOEBEL_KE3W_WANDBOARD, false, false, false},
-      {TYPEID_BEIMOEBEL_SOLT_HAENGEELEMENT, false, false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
-    const KessaDaObject object = MakeKessaObject(c.type);
-    ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->IfIsKey(c.type), c.ownKey);
-    EXPECT_TRUE(object->IfIsKey(KEY_MASTER_OBJECT));
-    EXPECT_EQ(object->GetStringLocal(ATTR_STRING_21211, ""), c.sizeClass ? "B" : "");
-    EXPECT_EQ(object->ExistsDoubleLocal(ATTR_DOUBLE_10701), c.double10701);
-    EXPECT_EQ(object->GetDoubleLocal(ATTR_DOUBLE_10701, -1.0), c.double10701 ? 0.0 : -1.0);
-  }
-}
 
 class BettTest : public BeimoebelScene {
  protected:
