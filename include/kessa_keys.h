@@ -173,6 +173,7 @@ inline constexpr char FN_KESSA_BETT_ARTNR_EINZELN_S[] = "FN_KESSA_BETT_ARTNR_EIN
 inline constexpr char FN_KESSA_LEDERAUSF_S[] = "FN_KESSA_LEDERAUSF_S";
 inline constexpr char FN_KESSA_BETTGRAFIK_SUFFIX_S[] = "FN_KESSA_BETTGRAFIK_SUFFIX_S";
 inline constexpr char FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D[] = "FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D";
+inline constexpr char FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S[] = "FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -235,6 +236,8 @@ inline constexpr char CTP_KESSA_GLASAUFLAGE_VORH_L[] = "CTP_KESSA_GLASAUFLAGE_VO
 inline constexpr char CTP_KESSA_PASSEPARTOUTOFFSET_D[] = "CTP_KESSA_PASSEPARTOUTOFFSET_D";
 inline constexpr char CTP_KESSA_KOPFTEILHOEHE_D[] = "CTP_KESSA_KOPFTEILHOEHE_D";
 inline constexpr char CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S[] = "CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S";
+inline constexpr char CTP_KESSA_BETT_BGNR_DEFAULT_S[] = "CTP_KESSA_BETT_BGNR_DEFAULT_S";
+inline constexpr char CTP_KESSA_GLUV_BETT_ARTNR_BELEUCHTUNG_S[] = "CTP_KESSA_GLUV_BETT_ARTNR_BELEUCHTUNG_S";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -402,6 +405,9 @@ inline constexpr long ATTR_STRING_10759 = 10759;
 inline constexpr long POLYKEY_4001165 = 4001165;
 inline constexpr long ATTR_STRING_4001192 = 4001192;
 inline constexpr long ATTR_NIGHT_TABLE = 4001228;
+inline constexpr long ATTR_STRING_4001190 = 4001190;
+inline constexpr long ATTR_PANEL_OPTION_ARTICLE = 4001195;
+inline constexpr long ATTR_STRING_4001197 = 4001197;
 
 // Keys that mark objects and positions for later searches.
 inline constexpr long KEY_100030 = 100030;
@@ -716,6 +722,8 @@ inline constexpr KessaChildId CHILD_PART_123543_3453{123543, 3453};
 inline constexpr KessaChildId CHILD_PART_123543_3448{123543, 3448};
 inline constexpr KessaChildId CHILD_POS_13451_234{13451, 234};
 inline constexpr KessaChildId CHILD_POS_13451_736{13451, 736};
+inline constexpr KessaChildId CHILD_PART_2345{2345, 435356};
+inline constexpr KessaChildId CHILD_POS_101_65753{101, 65753};
 
 // Touch filter, pick-polygon face mask and kind, and global variable numbers.
 inline constexpr long GVAR_DROP_SIDE = 50;

@@ -8,30 +8,44 @@
 
 namespace {
 
-std::string FinishKeys() {
+std::string FinishKeys(bool handle = true) {
   std::string rows;
-  for (long property : {511, 513, 514, 515, 528, 529, 530}) {
+  for (long property : {500, 501, 508, 511, 512, 513, 514, 515, 516, 528, 529, 530}) {
+    if (property == 514 && !handle) continue;
     rows += std::to_string(property) + "~" + std::to_string(BeimoebelFinishKey(property)) + "\n";
   }
   return rows;
 }
 
-KessaTables Program(const std::string& program) {
+KessaTables Program(const std::string& program, const std::string& firstModelRows = "", bool handle = true) {
   return {
-      {program + "-ausfuehrungen", FinishKeys()},
-      {program + "-progproperties", "4100513~hgweiss~~~~~hg\n4100529~front_a~~~~~hg\n"},
-      {program + "-q-modellnr", "M1~weiss~hgweiss\nP2~weiss~grau\nP3~weiss~front_a~grau\n"},
+      {program + "-ausfuehrungen", FinishKeys(handle)},
+      {program + "-progproperties", "4100513~hgweiss~~~~~hg\n4100516~hgweiss~~~~~hg\n4100529~front_a~~~~~hg\n"},
+      {program + "-q-modellnr", firstModelRows + "M1~weiss~hgweiss\nP2~weiss~grau\nP3~weiss~front_a~grau\n"},
+      {program + "-q-bettmodellnr", "DB1~weiss~hgweiss~NONE\nDB2~weiss~hgweiss~stoff\n"},
       {program + "-q-artnr", "AX1~A1~hg\nBX1~hg\n"},
       {program + "-q-beimoebelartnr", "PA1~hg~P100\n"},
       {program + "-ctp",
-       "*~CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D~L15~~150\n*~CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D~L00~~0.0005\n"},
+       "*~CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D~L15~~150\n*~CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D~L00~~0.0005\n"
+       "*~CTP_KESSA_BETT_BGNR_DEFAULT_S~123~~05\n"
+       "*~CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S~ABCD.123~K1~ZA1\n*~CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S~ABCD.123~~ZA0\n"
+       "*~CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S~K1~~ZH1\n*~CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S~VB100~K1~ZV1\n"
+       "*~CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S~VB100~~ZV0\n*~CTP_KESSA_GLUV_BETT_ARTNR_BELEUCHTUNG_S~GB100~~GBL200\n"},
   };
 }
 
 std::map<std::string, KessaTables> BeimoebelData() {
   std::map<std::string, KessaTables> folders;
   for (const char* program : {"GL1", "DEMB", "LUDA", "PX1"}) folders[program] = Program(program);
-  folders["LUDA"]["LUDA-ctp"] += "*~CTP_KESSA_INFOKONSTANTE_L~KOMBINATION_SPERREN~P3.PA1~1\n";
+  folders["LUDA"]["LUDA-ctp"] +=
+      "*~CTP_KESSA_INFOKONSTANTE_L~KOMBINATION_SPERREN~P3.PA1~1\n*~CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S~SYSTEM~~S9\n";
+  folders["DEMB"]["DEMB-ctp"] += "*~CTP_KESSA_INFOKONSTANTE_L~GRIFF_BETT_FIX~~1\n";
+  const std::string handleModel = "T3~weiss~hgweiss~griff_chrom\n";
+  folders["KE3W"] = Program("KE3W", handleModel);
+  folders["KX1"] = Program("KX1", handleModel);
+  folders["NOH"] = Program("NOH", "", false);
+  folders["NOH"]["NOH-ctp"] += "*~CTP_KESSA_INFOKONSTANTE_L~GRIFF_BETT_FIX~~1\n";
+  folders["_global"]["texte"] = "kessa-global~logik_nicht_verplanter_artikel_im_set~de~Artikel ohne Partner\n";
   return folders;
 }
 

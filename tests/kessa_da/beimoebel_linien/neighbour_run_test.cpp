@@ -1,6 +1,7 @@
 // The add-on cabinets with neighbours: the support from below (body lowered by 20 mm, red box "49" when the supports
 // leave more than 10 mm of the width uncovered, overlapping supports counted once), the beds of the line beside the
-// VURM and GLUV cabinets with the direction they give, the GLUV lighting and height, and the constructor values.
+// VURM and GLUV cabinets with the direction they give, the GLUV lighting and height, and the constructor values of
+// every model-line add-on piece.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -17,13 +18,30 @@ TEST(BeimoebelConstructor, WritesTheValuesOfItsClass) {
   struct Case {
     long type;
     bool ownKey;
-    bool sizeClass;
+    bool sizeClass;  // string 21211 = "B"
+    bool double10701;
   };
   const Case cases[] = {
-      {TYPEID_BEIMOEBEL_SOLT_SCHRANK, false, true},       {TYPEID_BEIMOEBEL_VURM_SCHRANK, true, true},
-      {TYPEID_BEIMOEBEL_GLUV_SCHRANK, true, true},        {TYPEID_BEIMOEBEL_KE3W_SCHRANK, false, true},
-      {TYPEID_BEIMOEBEL_KE3W_KLAPPBETT, true, true},      {TYPEID_BEIMOEBEL_PRAXO_SCHRANK, false, true},
-      {TYPEID_BEIMOEBEL_KE3W_REGALELEMENT, false, false},
+      {TYPEID_BEIMOEBEL_SOLT_SCHRANK, false, true, false},
+      {TYPEID_BEIMOEBEL_VURM_SCHRANK, true, true, false},
+      {TYPEID_BEIMOEBEL_GLUV_SCHRANK, true, true, false},
+      {TYPEID_BEIMOEBEL_KE3W_SCHRANK, false, true, false},
+      {TYPEID_BEIMOEBEL_KE3W_KLAPPBETT, true, true, false},
+      {TYPEID_BEIMOEBEL_PRAXO_SCHRANK, false, true, false},
+      {TYPEID_BEIMOEBEL_KE3W_REGALELEMENT, false, false, true},
+      {TYPEID_BEIMOEBEL_SOLT_BETT, true, false, true},
+      {TYPEID_BEIMOEBEL_HUZI_BETT, true, false, true},
+      {TYPEID_BEIMOEBEL_VURM_BETT, true, false, true},
+      {TYPEID_BEIMOEBEL_GLUV_BETT, true, false, true},
+      {TYPEID_BEIMOEBEL_KE3W_BETT, true, false, true},
+      {TYPEID_BEIMOEBEL_DEMB_BETT, true, false, true},
+      {TYPEID_BEIMOEBEL_VURM_BETTBANK, false, false, true},
+      {TYPEID_BEIMOEBEL_VURM_AUFSATZ, true, true, false},
+      {TYPEID_BEIMOEBEL_GLUV_AUFSATZ, true, true, false},
+      {TYPEID_BEIMOEBEL_DEMB_TVPANEEL, false, true, false},
+      {TYPEID_BEIMOEBEL_KE3W_TVAUFSATZ, false, false, false},
+      {TYPEID_BEIMOEBEL_KE3W_WANDBOARD, false, false, false},
+      {TYPEID_BEIMOEBEL_SOLT_HAENGEELEMENT, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -32,7 +50,7 @@ TEST(BeimoebelConstructor, WritesTheValuesOfItsClass) {
     EXPECT_EQ(object->IfIsKey(c.type), c.ownKey);
     EXPECT_TRUE(object->IfIsKey(KEY_MASTER_OBJECT));
     EXPECT_EQ(object->GetStringLocal(ATTR_STRING_21211, ""), c.sizeClass ? "B" : "");
-    EXPECT_EQ(object->ExistsDoubleLocal(ATTR_DOUBLE_10701), !c.sizeClass);
+    EXPECT_EQ(object->GetDoubleLocal(ATTR_DOUBLE_10701, -1.0), c.double10701 ? 0.0 : -1.0);
   }
 }
 

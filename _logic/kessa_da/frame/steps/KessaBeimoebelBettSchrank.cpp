@@ -1,18 +1,14 @@
 #include "frame/steps/KessaBeimoebelBettSchrank.h"
 #include "frame/steps/KessaLinePass.h"
 
-#include "KessaUtil/KessaUtil.h"
 #include "frame/steps/KessaBeimoebelNachbarn.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "kessa_keys.h"
 
 void RunBeimoebelBettSchrank(CPO_QX* cabinet, KessaErrorFrame& frame, const KessaBettSchrank& profile,
                              const KessaBeforeBody& beforeBody) {
-  GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(cabinet);
-  const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*cabinet, KessaArticleRead::kGlobal);
+  const auto [identity, carcass, front] = StartBeimoebel(cabinet, KessaArticleRead::kGlobal);
   const std::string name = BeimoebelGraphicName(*cabinet, identity.article);
-  const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(cabinet, kBeimoebelCarcass);
-  const KessaBeimoebelFinish front = ResolveBeimoebelFinish(cabinet, kBeimoebelFront);
   cabinet->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, BeimoebelFinishFamily(identity, front));
 
   FillBeimoebelNeighbourTables(cabinet,

@@ -40,7 +40,7 @@ std::vector<NeighbourRow> ReadNeighbourRows(CPO_QX* cabinet, const char* table) 
   if (cells == nullptr || mc == nullptr) return rows;
   for (long row = 0; row < cells->GetRowCount(); ++row) {
     const CPO_QX* object = mc->SearchLObyGuid(cells->GetString(0, row, ""), -1);
-    const double from = atof_QX(cells->GetString(4, row, "-1"), 0, "");
+    const double from = atof_QX(cells->GetString(4, row, "0"), 0, "");
     const double to = atof_QX(cells->GetString(5, row, "-1"), 0, "");
     rows.push_back({object, {from, to}});
   }
@@ -76,6 +76,12 @@ void FillBeimoebelNeighbourTables(CPO_QX* cabinet, std::initializer_list<const c
     mc->TouchInfoGetRectangleInfo(cabinet, face.a, face.b, face.c, kRectangleMode, nullptr, "");
     mc->TouchInfoGetRectangleContactdataToTable(table);
   }
+}
+
+KessaFirstNeighbour FirstBeimoebelNeighbour(CPO_QX* piece, const char* table) {
+  const std::vector<NeighbourRow> rows = ReadNeighbourRows(piece, table);
+  if (rows.empty()) return {};
+  return {.object = rows.front().object, .from = rows.front().contact.from};
 }
 
 double BeimoebelSupportFromBelow(CPO_QX* cabinet, const std::vector<long>& supportingTypes) {

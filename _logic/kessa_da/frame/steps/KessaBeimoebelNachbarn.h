@@ -9,6 +9,8 @@
 //   contacts clipped to the cabinet, so two contacts that overlap count once and cannot hide a gap;
 // - a bed of the line on either side, published in two long features the top units on the cabinet read, and the
 //   cabinet's direction: "R" with a bed on its left only, else "L".
+// - the first contact of a table: the object it names and where it starts along the piece's width (0.0 when the
+//   row gives no start); a top unit takes the cabinet below it from there.
 // A missing table, a GUID that names no object and an object of another type count as no neighbour.
 
 #include <initializer_list>
@@ -22,6 +24,12 @@ inline constexpr char kBeimoebelNeighboursRight[] = "Nachbarn_Rechts";
 inline constexpr char kBeimoebelNeighboursBelow[] = "Nachbarn_Unten";
 
 void FillBeimoebelNeighbourTables(CPO_QX* cabinet, std::initializer_list<const char*> tables);
+struct KessaFirstNeighbour {
+  const CPO_QX* object = nullptr;
+  double from = 0.0;
+};
+
+KessaFirstNeighbour FirstBeimoebelNeighbour(CPO_QX* piece, const char* table);
 // The body offset: -20.0 when a supporting piece is below the cabinet, else 0.0.
 double BeimoebelSupportFromBelow(CPO_QX* cabinet, const std::vector<long>& supportingTypes);
 

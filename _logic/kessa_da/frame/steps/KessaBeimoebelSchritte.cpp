@@ -1,8 +1,10 @@
 #include "frame/steps/KessaBeimoebelSchritte.h"
 
 #include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaUtil.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMath3D.h"
+#include "qx/jt/CJtPolygonHelper.h"
 #include "qx/jt/JtTools.h"
 #include "qx/tables/CQxInfoCenter.h"
 
@@ -12,6 +14,14 @@ constexpr long kFamilyColumn = 6;
 constexpr double kHeightTolerance = 0.001;
 
 }  // namespace
+
+KessaBeimoebelStart StartBeimoebel(CPO_QX* object, KessaArticleRead articleRead) {
+  GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(object);
+  KessaBeimoebelStart start{.identity = ReadBeimoebelIdentity(*object, articleRead), .carcass = {}, .front = {}};
+  start.carcass = ResolveBeimoebelFinish(object, kBeimoebelCarcass);
+  start.front = ResolveBeimoebelFinish(object, kBeimoebelFront);
+  return start;
+}
 
 KessaBeimoebelIdentity ReadBeimoebelIdentity(const CPO_QX& object, KessaArticleRead articleRead) {
   return {
@@ -55,4 +65,16 @@ void SetBeimoebelHeight(CPO_QX* object, double extra) {
   if (withoutLighting <= 0.0) return;
   const double height = withoutLighting + extra;
   if (!CQxMath3D::Equal(object->GetDimZ(), height, kHeightTolerance)) object->SetDimZ(height);
+}
+
+void BeimoebelPickCuboid(CPO_QX* object, long key) {
+  CJtPolygonHelper::PPQuader11(object, key, POLY_ALL_FACES, false, POLY_KIND_50010, 0);
+}
+
+void WriteBeimoebelOption(CPO_QX* object, const std::string& model, const std::string& article, KessaChildId part) {
+  if (article.empty()) return;
+  const KessaBox box{object->GetDim(), {}, {}};
+  GeometryRecord{.box = box, .graphicName = article}.Make(object, part);
+  ArticlePositionRecord{.box = box, .article = model + "." + article, .quantity = 1, .kind = 0}.Make(
+      object, CHILD_POS_101_65753);
 }

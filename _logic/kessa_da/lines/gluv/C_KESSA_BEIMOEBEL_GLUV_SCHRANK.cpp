@@ -5,7 +5,6 @@
 #include "frame/steps/KessaBeimoebelDrop.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "kessa_keys.h"
-#include "qx/jt/CJtPolygonHelper.h"
 #include "qx/tables/CQxInfoCenter.h"
 
 namespace {
@@ -21,8 +20,7 @@ constexpr double kLightingThreshold = 0.001;
 double ChosenLightingHeight(CPO_QX* cabinet, const std::string& typeCode) {
   if (typeCode.empty()) return 0.0;
   cabinet->AddKey(ATTR_LONG_4001191);
-  CJtPolygonHelper::PPQuader11(cabinet, 0, 0, 0, cabinet->GetDimX(), cabinet->GetDimY(), cabinet->GetDimZ(),
-                               ATTR_LONG_4001191, POLY_ALL_FACES, false, POLY_KIND_50010, 0);
+  BeimoebelPickCuboid(cabinet, ATTR_LONG_4001191);
   if (cabinet->GetLongLocal(ATTR_LONG_4001191, 0) == 0) return 0.0;
   return GetQxInfoCenter()->CtpTableGetInfoValue(cabinet, CTP_KESSA_GLUV_BEIMOEBEL_BEL_DZ_D, 0.0, typeCode, "", true);
 }

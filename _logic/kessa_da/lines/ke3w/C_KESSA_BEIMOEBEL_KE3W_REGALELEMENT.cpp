@@ -1,6 +1,5 @@
 #include "lines/ke3w/C_KESSA_BEIMOEBEL_KE3W_REGALELEMENT.h"
 
-#include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
@@ -24,15 +23,9 @@ void C_KESSA_BEIMOEBEL_KE3W_REGALELEMENT::Run() {
   KessaErrorFrame frame(kRunFrame);
   frame.Guard([this] {
     C_KESSA_MASTERPO::Run();
-    KessaUtil* util = GetKessaUtil();
-    util->SetPoDetailsFromCompleteArticleNumber(this);
+    const auto [identity, carcass, front] = StartBeimoebel(this, KessaArticleRead::kLocal);
     WriteAddonOptionFlag(this);
-    const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*this, KessaArticleRead::kLocal);
-    const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(this, kBeimoebelCarcass);
-    const KessaBeimoebelFinish front = ResolveBeimoebelFinish(this, kBeimoebelFront);
-    util->PruefeFrontOberFlaeche(this);
-    const KessaBeimoebelFinish handle = ResolveBeimoebelFinish(this, kKe3wHandle);
-    WriteKe3wHandle(this, identity, handle, kShelfHandle);
+    const KessaBeimoebelFinish handle = CheckKe3wFrontAndHandle(this, identity, kShelfHandle);
 
     WriteBeimoebelBody(this, BeimoebelGraphicName(*this, GetStringLocal(ATTR_ARTICLE_NO, "")), 0.0);
     const std::string model = BeimoebelModelNumber(this, {carcass, front, handle});

@@ -29,11 +29,7 @@ void C_KESSA_BEIMOEBEL_SOLT_SCHRANK::Run() {
   KessaErrorFrame frame(kRunFrame);
   frame.Guard([this] {
     C_KESSA_MASTERPO::Run();
-    KessaUtil* util = GetKessaUtil();
-    util->SetPoDetailsFromCompleteArticleNumber(this);
-    const KessaBeimoebelIdentity identity = ReadBeimoebelIdentity(*this, KessaArticleRead::kLocal);
-    const KessaBeimoebelFinish carcass = ResolveBeimoebelFinish(this, kBeimoebelCarcass);
-    const KessaBeimoebelFinish front = ResolveBeimoebelFinish(this, kBeimoebelFront);
+    const auto [identity, carcass, front] = StartBeimoebel(this, KessaArticleRead::kLocal);
     F_SS(FN_KESSA_FRONTOBERFLAECHE_S, BeimoebelFinishFamily(identity, front));
     const std::string name = BeimoebelGraphicName(*this, GetStringLocal(ATTR_ARTICLE_NO, ""));
 
@@ -43,7 +39,8 @@ void C_KESSA_BEIMOEBEL_SOLT_SCHRANK::Run() {
 
     const std::string model = BeimoebelModelNumber(this, {carcass, front});
     WriteLineCompleteArticleNumber(this, model, identity.article);
-    if (!CQxMath3D::Equal(GetP1w().z, 0.0, kFloorTolerance)) util->PruefeObElementVollflaechigAufliegend(this);
+    if (!CQxMath3D::Equal(GetP1w().z, 0.0, kFloorTolerance))
+      GetKessaUtil()->PruefeObElementVollflaechigAufliegend(this);
     ChildRun(0);
   });
 }

@@ -1,0 +1,98 @@
+#include "frame/steps/KessaBeimoebelBett.h"
+
+#include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaUtil.h"
+#include "kessa_keys.h"
+#include "qx/core/CQxMc.h"
+#include "qx/core/QxString.h"
+#include "qx/jt/JtTools.h"
+#include "qx/tables/CQxInfoCenter.h"
+
+namespace {
+
+constexpr char kLightingArticlePrefix[] = "Z3011.";
+
+// Where a lighting choice comes from and where it goes.
+struct Light {
+  const char* feature;
+  long source;
+  KessaChildId part;
+  KessaChildId position;
+};
+
+Light LightOf(KessaBettLicht light) {
+  if (light == KessaBettLicht::kSeite) {
+    return {FN_KESSA_BETT_BETTSEITENBELEUCHTUNG_S, ATTR_BED_MODEL_1, CHILD_PART_30_1, CHILD_POS_101_1};
+  }
+  return {FN_KESSA_BETT_BETTUNTERBELEUCHTUNG_S, ATTR_BED_MODEL_2, CHILD_PART_30_2, CHILD_POS_101_2};
+}
+
+KessaBox BedBox(const CPO_QX& bed) {
+  return {bed.GetDim(), {}, {}};
+}
+
+// The preferred combination's complete article number; "" when it is invalid or the GUID names no object.
+std::string CheckedCombination(CPO_QX* combination) {
+  if (combination == nullptr) return "";
+  return GetKessaUtil()->CheckIfVZValidAndReturnArtnr(combination);
+}
+
+}  // namespace
+
+bool ApplyBettLaengenOption(CPO_QX* bed, const std::string& option, const std::string& article,
+                            const KessaBettCaller& caller) {
+  if (option.empty()) return false;
+  const double length = atof_QX(option + "0", caller.line, caller.method);
+  if (length <= 0.0) return false;
+  bed->SetDimY(length);
+  ArticlePositionRecord{
+      .box = BedBox(*bed), .article = article, .quantity = 1, .kind = 0, .size = QxPoint{0.0, length, 0.0}}
+      .Make(bed, CHILD_POS_10452);
+  return true;
+}
+
+std::string BettZusatzCode(const CPO_QX& bed) {
+  return bed.GetStringLocal(ATTR_STRING_4001192, "");
+}
+
+void WriteBettZusatz(CPO_QX* bed, const std::string& model, const KessaBettZusatz& extra) {
+  const std::string article = GetQxInfoCenter()->CtpTableGetInfoValue(bed, CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S,
+                                                                      std::string(), extra.row, extra.subRow, true);
+  if (extra.code.empty()) return;
+  GeometryRecord{.box = BedBox(*bed), .graphicName = extra.graphicName}.Make(bed, CHILD_PART_11_0);
+  ArticlePositionRecord{.box = BedBox(*bed), .article = model + "." + article, .quantity = 1, .size = bed->GetDim()}
+      .Make(bed, CHILD_POSITION_11_1);
+}
+
+void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lights) {
+  for (KessaBettLicht which : lights) {
+    const Light light = LightOf(which);
+    bed->FeatureDelFeature(light.feature);
+    const std::string chosen = bed->GetStringGlobal(light.source, "", 0);
+    if (!chosen.empty()) bed->F_SS(light.feature, chosen);
+    const std::string value = bed->F_GS(light.feature, "", 0, false, false);
+    if (value.empty()) continue;
+    GeometryRecord{.box = BedBox(*bed), .graphicName = value}.Make(bed, light.part);
+    ArticlePositionRecord{.box = BedBox(*bed), .article = kLightingArticlePrefix + value, .quantity = 1, .kind = 0}
+        .Make(bed, light.position);
+  }
+}
+
+void PflegeBettVorzugskombination(CPO_QX* bed, const KessaBettCaller& vzDelete) {
+  const std::string guid = bed->GetStringGlobal(ATTR_LINKED_GUID, "", 0);
+  if (guid.empty()) return;
+  CQxMc* mc = GetQxMc();
+  CPO_QX* combination = mc != nullptr ? mc->SearchLObyGuid(guid, -1) : nullptr;
+  const std::string number = CheckedCombination(combination);
+  if (!number.empty()) {
+    combination->AddString(ATTR_COMPLETE_ARTICLE_NO, number, true);
+    bed->DelLong(ATTR_PREFERRED_COMBINATION_FLAG);
+    return;
+  }
+  if (bed->GetLongLocal(ATTR_PREFERRED_COMBINATION_FLAG, 0) == 0) {
+    bed->AddLong(ATTR_PREFERRED_COMBINATION_FLAG, 1, true);
+    return;
+  }
+  bed->DelLong(ATTR_PREFERRED_COMBINATION_FLAG);
+  JtTools::VzDelete(bed, vzDelete.method, vzDelete.line, false, false);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The steps the model-line add-on beds and the bed bench share, each run inside the bed's error frame:
+// - the length option: the option text read as a number of centimetres and a trailing digit ("220" gives 2200 mm)
+//   becomes the bed's depth, and an order position of the article given carries the new depth. A text that gives no
+//   positive length (empty, "x", "0") leaves the depth alone and orders nothing;
+// - the bed extra: the article of the bed-extra code from the program table, with its geometry part and its order
+//   position, written only when the bed carries a code;
+// - the lighting: the bed-side and under-bed lighting choices copied to their features, each chosen one with its
+//   geometry part and its order position "Z3011." + the choice;
+// - the preferred combination the bed belongs to: its complete article number kept up to date, or the combination
+//   dissolved when it is found invalid on two evaluations in a row (the first only notes it on the bed). A GUID that
+//   names no object is an invalid combination.
+
+#include <initializer_list>
+#include <string>
+
+#include "qx/core/CPO_QX.h"
+
+// Where a bed's evaluation stands in the host's trace, for the calls that name their caller.
+struct KessaBettCaller {
+  const char* method;
+  long line;
+};
+
+// Returns whether the option lengthened the bed.
+bool ApplyBettLaengenOption(CPO_QX* bed, const std::string& option, const std::string& article,
+                            const KessaBettCaller& caller);
+
+// The bed-extra code (local string 4001192) and where the program table keeps its article.
+struct KessaBettZusatz {
+  std::string code;
+  std::string row;
+  std::string subRow;
+  std::string graphicName;
+};
+
+std::string BettZusatzCode(const CPO_QX& bed);
+void WriteBettZusatz(CPO_QX* bed, const std::string& model, const KessaBettZusatz& extra);
+
+enum class KessaBettLicht { kSeite, kUnter };
+
+void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lights);
+
+void PflegeBettVorzugskombination(CPO_QX* bed, const KessaBettCaller& vzDelete);
