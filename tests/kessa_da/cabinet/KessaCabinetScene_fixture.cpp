@@ -47,6 +47,7 @@ KessaTables ProgramTables(const std::string& program, bool handleChoice) {
        "NM~SONDERANFERTIGUNG\n"},
       {program + "-q-regalartnr", "5XYZ~dekor~S100\n"},
       {program + "-dz_merkmal_genau", "197~1960~1980\n223~2220~2240\n"},
+      {program + "-kranzblenden", "9Z1A~0~1050\n9Z2A~1050.001~2400\n"},
   };
 }
 
@@ -57,7 +58,7 @@ KessaCabinetTest::KessaCabinetTest()
             {"WK48", ProgramTables("WK48", false)},
             {"WK50", ProgramTables("WK50", true)},
             {"_global",
-             {{"tabellenarten", "-dz_merkmal_genau~BEREICH\n"},
+             {{"tabellenarten", "-dz_merkmal_genau~BEREICH\n-kranzblenden~BEREICH\n"},
               {"texte",
                "kessa-global~cpp_skkorpusfarbe~de~Schubkasten in Korpusfarbe\n"
                "kessa-global~cpp_skkorpushg~de~Schubkasten in Hochglanz\n"}}}}) {}
