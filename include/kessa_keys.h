@@ -185,6 +185,7 @@ inline constexpr char CTP_KESSA_ARTNR_SUCHTYP_S[] = "CTP_KESSA_ARTNR_SUCHTYP_S";
 inline constexpr char CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L[] = "CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L";
 inline constexpr char CTP_KESSA_FACHAUFTEILUNG_ID_S[] = "CTP_KESSA_FACHAUFTEILUNG_ID_S";
 inline constexpr char CTP_KESSA_KRANZTYPE_S[] = "CTP_KESSA_KRANZTYPE_S";
+inline constexpr char CTP_KESSA_KRANZBLENDE_FEST_S[] = "CTP_KESSA_KRANZBLENDE_FEST_S";
 inline constexpr char CTP_KESSA_FRONTBILD_GRUPPE_S[] = "CTP_KESSA_FRONTBILD_GRUPPE_S";
 inline constexpr char CTP_KESSA_FRONT_VORH_L[] = "CTP_KESSA_FRONT_VORH_L";
 inline constexpr char CTP_KESSA_GRIFFGRAFIK_S[] = "CTP_KESSA_GRIFFGRAFIK_S";
@@ -238,6 +239,7 @@ inline constexpr char QX_CFT_CR[] = "QX_CFT_CR";
 // Program properties of the manufacturer's program data.
 inline constexpr char PROPERTY_USE_LO_FILTER_LOGIC_L[] = "PROPERTY_USE_LO_FILTER_LOGIC_L";
 inline constexpr char SOCKEL_KUERZUNG_MOEGLICH_L[] = "SOCKEL_KUERZUNG_MOEGLICH_L";
+inline constexpr char KESSA_KRANZ_DX_MAX[] = "KESSA_KRANZ_DX_MAX";
 
 // Attribute ids of planning objects and their child records.
 inline constexpr long ATTR_ALIGN_GROUP = 10901;
@@ -379,6 +381,18 @@ inline constexpr long ATTR_CROWN_SECTION_FLAG_LEFT = 4001214;
 inline constexpr long ATTR_CROWN_SECTION_FLAG_RIGHT = 4001215;
 inline constexpr long ATTR_CROWN_SECTION_COUNT = 4001216;
 inline constexpr long ATTR_CROWN_SECTION_4001218 = 4001218;
+inline constexpr long ATTR_4001206 = 4001206;
+inline constexpr long ATTR_STRING_4001 = 4001;
+// The host's attributes of a generated line object: start and end point, segment depth and height, owner GUID.
+inline constexpr long ATTR_GENLINE_M6000 = -6000;
+inline constexpr long ATTR_GENLINE_M6001 = -6001;
+inline constexpr long ATTR_GENLINE_M6002 = -6002;
+inline constexpr long ATTR_GENLINE_M6003 = -6003;
+inline constexpr long ATTR_GENLINE_M6004 = -6004;
+inline constexpr long ATTR_GENLINE_M6005 = -6005;
+inline constexpr long ATTR_GENLINE_OWNER_GUID = -6012;
+inline constexpr long ATTR_GENLINE_M6021 = -6021;
+inline constexpr long ATTR_GENLINE_M6022 = -6022;
 inline constexpr long ATTR_DOUBLE_10593 = 10593;
 inline constexpr long ATTR_DOUBLE_4001155 = 4001155;
 inline constexpr long ATTR_LONG_13270 = 13270;
@@ -697,6 +711,7 @@ inline constexpr long POLY_ALL_FACES = 63;
 inline constexpr long POLY_KIND_50010 = 50010;
 inline constexpr long TOUCH_FILTER_10 = 10;
 inline constexpr long VIEW_TYPE_50 = 50;
+inline constexpr long VIEW_TYPE_10 = 10;
 
 // Key searches: 8 looks among the object's ancestors, 16 below it.
 inline constexpr long SEARCH_FLAGS_8 = 8;
