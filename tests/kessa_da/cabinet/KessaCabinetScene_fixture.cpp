@@ -14,6 +14,10 @@ KessaTables ProgramTables(const std::string& program, bool handleChoice) {
                                      "SU100~CTP_KESSA_KRANZTYPE_S~~~redu\n"
                                      "SE100~CTP_KESSA_KRANZTYPE_S~~~ecks\n"
                                      "4000104~CTP_KESSA_KRANZTYPE_S~~~rega\n"
+                                     "KR100~CTP_KESSA_KRANZTYPE_S~~~rect\n"
+                                     "KRR100~CTP_KESSA_KRANZTYPE_S~~~rega\n"
+                                     "SD100~CTP_KESSA_KRANZBLENDE_FEST_S~~~9Z4A\n"
+                                     "SD200~CTP_KESSA_KRANZTYPE_S~~~diag\n"
                                      "*~CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S~SYSTEM~~SA47\n"
                                      "*~CTP_KESSA_INFOKONSTANTE_S~WINKELAUSSCHNITT_DREHTUER~SKS~9W12\n") +
                              (handleChoice ? "" : "*~CTP_KESSA_INFOKONSTANTE_S~MASSFERTIGUNG_AUSKLINKUNG~~ZZ.9P99\n")},
