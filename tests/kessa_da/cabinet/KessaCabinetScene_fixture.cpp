@@ -30,7 +30,9 @@ KessaTables ProgramTables(const std::string& program, bool handleChoice) {
        "4000104~A~4700500~S~weiss\n"
        "4000104~A~4700503~S~g1\n"
        "4000104~A~10506~D~1000\n"},
-      {program + "-proginfo", handleChoice ? "GRIFF_WAHL_MOEGLICH_L~1\nGRIFF_TYP_WAHL_MOEGLICH_L~1\n" : ""},
+      {program + "-proginfo",
+       std::string(handleChoice ? "GRIFF_WAHL_MOEGLICH_L~1\nGRIFF_TYP_WAHL_MOEGLICH_L~1\n" : "") +
+           (program == "WK47" ? "KESSA_KRANZ_DX_MAX~2400\n" : "")},
       {program + "-progproperties",
        "4700501~weiss~Weiss~~~~dekor\n"
        "4700501~eiche~Eiche~~~~holz\n"
