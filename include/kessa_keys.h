@@ -55,6 +55,9 @@ inline constexpr char FN_KESSA_FI_SOLL_IST_VERGLEICH_RELEVANT_FACHBOEDEN_L[] =
     "FN_KESSA_FI_SOLL_IST_VERGLEICH_RELEVANT_FACHBOEDEN_L";
 inline constexpr char FN_KESSA_FRONTOBERFLAECHE_S[] = "FN_KESSA_FRONTOBERFLAECHE_S";
 inline constexpr char FN_KESSA_FRONT_AUSFFAM_S[] = "FN_KESSA_FRONT_AUSFFAM_S";
+inline constexpr char FN_KESSA_FRONT_DX_MAX_ORIGINAL_D[] = "FN_KESSA_FRONT_DX_MAX_ORIGINAL_D";
+inline constexpr char FN_KESSA_FRONT_DY_MAX_ORIGINAL_D[] = "FN_KESSA_FRONT_DY_MAX_ORIGINAL_D";
+inline constexpr char FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D[] = "FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D";
 inline constexpr char FN_KESSA_GA_FRONTBUENDIG_LINKS_L[] = "FN_KESSA_GA_FRONTBUENDIG_LINKS_L";
 inline constexpr char FN_KESSA_GA_FRONTBUENDIG_RECHTS_L[] = "FN_KESSA_GA_FRONTBUENDIG_RECHTS_L";
 inline constexpr char FN_KESSA_GA_REGALELEMENT_L[] = "FN_KESSA_GA_REGALELEMENT_L";
@@ -191,6 +194,7 @@ inline constexpr char CTP_KESSA_ARTNR_SUCHTYP_S[] = "CTP_KESSA_ARTNR_SUCHTYP_S";
 inline constexpr char CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L[] = "CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L";
 inline constexpr char CTP_KESSA_FACHAUFTEILUNG_ID_S[] = "CTP_KESSA_FACHAUFTEILUNG_ID_S";
 inline constexpr char CTP_KESSA_KRANZTYPE_S[] = "CTP_KESSA_KRANZTYPE_S";
+inline constexpr char CTP_KESSA_KRANZBLENDE_FEST_S[] = "CTP_KESSA_KRANZBLENDE_FEST_S";
 inline constexpr char CTP_KESSA_FRONTBILD_GRUPPE_S[] = "CTP_KESSA_FRONTBILD_GRUPPE_S";
 inline constexpr char CTP_KESSA_FRONT_VORH_L[] = "CTP_KESSA_FRONT_VORH_L";
 inline constexpr char CTP_KESSA_GRIFFGRAFIK_S[] = "CTP_KESSA_GRIFFGRAFIK_S";
@@ -213,6 +217,7 @@ inline constexpr char CTP_KESSA_KUERZUNG_ABSCHRAEGUNG_AUFPREIS_SEITLICH_S[] =
 inline constexpr char CTP_KESSA_KUERZUNG_AUFPREIS_DX_S[] = "CTP_KESSA_KUERZUNG_AUFPREIS_DX_S";
 inline constexpr char CTP_KESSA_KUERZUNG_AUFPREIS_DY_S[] = "CTP_KESSA_KUERZUNG_AUFPREIS_DY_S";
 inline constexpr char CTP_KESSA_KUERZUNG_AUFPREIS_DZ_S[] = "CTP_KESSA_KUERZUNG_AUFPREIS_DZ_S";
+inline constexpr char CTP_KESSA_KUERZUNG_FRONTKUERZUNG_AUFPREIS_S[] = "CTP_KESSA_KUERZUNG_FRONTKUERZUNG_AUFPREIS_S";
 inline constexpr char CTP_KESSA_MASSKONSTANTE_D[] = "CTP_KESSA_MASSKONSTANTE_D";
 inline constexpr char CTP_KESSA_MODNR_SUCHTYP_S[] = "CTP_KESSA_MODNR_SUCHTYP_S";
 inline constexpr char CTP_KESSA_PAVISK_KORPUSSEQUENZ_ERZWUNGEN_S[] = "CTP_KESSA_PAVISK_KORPUSSEQUENZ_ERZWUNGEN_S";
@@ -247,6 +252,7 @@ inline constexpr char QX_CFT_CR[] = "QX_CFT_CR";
 // Program properties of the manufacturer's program data.
 inline constexpr char PROPERTY_USE_LO_FILTER_LOGIC_L[] = "PROPERTY_USE_LO_FILTER_LOGIC_L";
 inline constexpr char SOCKEL_KUERZUNG_MOEGLICH_L[] = "SOCKEL_KUERZUNG_MOEGLICH_L";
+inline constexpr char KESSA_KRANZ_DX_MAX[] = "KESSA_KRANZ_DX_MAX";
 
 // Attribute ids of planning objects and their child records.
 inline constexpr long ATTR_ALIGN_GROUP = 10901;
@@ -326,6 +332,7 @@ inline constexpr long ATTR_POS_DIM_Z = 2050;
 inline constexpr long ATTR_POS_KIND = 2020;
 inline constexpr long ATTR_POS_QUANTITY = 2010;
 inline constexpr long ATTR_PREFERRED_COMBINATION_FLAG = 4001200;
+inline constexpr long ATTR_FRONT_INITIAL_HEIGHT = 4001204;
 inline constexpr long ATTR_PREFERRED_COMBINATION_ID = 10532;
 inline constexpr long ATTR_PROGRAM_CODE = 10500;
 inline constexpr long ATTR_RECOMMENDED_ARTICLE = 4002025;
@@ -366,6 +373,17 @@ inline constexpr long ATTR_NOTCH_DEPTH = 14133;
 inline constexpr long ATTR_NOTCH_HAND_ON = 4001110;
 inline constexpr long ATTR_NOTCH_TEXT = 14130;
 inline constexpr long ATTR_NOTCH_WIDTH = 14132;
+inline constexpr long ATTR_GENLINE_OWNER = 4001050;
+inline constexpr long ATTR_GENLINE_KIND = 4001051;
+inline constexpr long ATTR_GENLINE_FINISH = 4001052;
+inline constexpr long ATTR_CROWN_ABDE_RIGHT = 4001055;
+inline constexpr long ATTR_CROWN_ABDE_LEFT = 4001056;
+inline constexpr long ATTR_CROWN_CORNER_SIDE = 4001057;
+inline constexpr long ATTR_CROWN_RETURN_LEFT = 4001058;
+inline constexpr long ATTR_CROWN_RETURN_RIGHT = 4001059;
+inline constexpr long ATTR_CROWN_SEGMENT_NO_POSITION = 4001060;
+inline constexpr long ATTR_CROWN_LENGTH_ADD_COUNT = 4001061;
+inline constexpr long ATTR_STRING_14000 = 14000;
 inline constexpr long ATTR_CROWN_SECTION_LENGTH = 4001208;
 inline constexpr long ATTR_CROWN_SECTION_D2 = 4001209;
 inline constexpr long ATTR_CROWN_SECTION_ARTICLE = 4001210;
@@ -376,6 +394,18 @@ inline constexpr long ATTR_CROWN_SECTION_FLAG_LEFT = 4001214;
 inline constexpr long ATTR_CROWN_SECTION_FLAG_RIGHT = 4001215;
 inline constexpr long ATTR_CROWN_SECTION_COUNT = 4001216;
 inline constexpr long ATTR_CROWN_SECTION_4001218 = 4001218;
+inline constexpr long ATTR_4001206 = 4001206;
+inline constexpr long ATTR_STRING_4001 = 4001;
+// The host's attributes of a generated line object: start and end point, segment depth and height, owner GUID.
+inline constexpr long ATTR_GENLINE_M6000 = -6000;
+inline constexpr long ATTR_GENLINE_M6001 = -6001;
+inline constexpr long ATTR_GENLINE_M6002 = -6002;
+inline constexpr long ATTR_GENLINE_M6003 = -6003;
+inline constexpr long ATTR_GENLINE_M6004 = -6004;
+inline constexpr long ATTR_GENLINE_M6005 = -6005;
+inline constexpr long ATTR_GENLINE_OWNER_GUID = -6012;
+inline constexpr long ATTR_GENLINE_M6021 = -6021;
+inline constexpr long ATTR_GENLINE_M6022 = -6022;
 inline constexpr long ATTR_DOUBLE_10593 = 10593;
 inline constexpr long ATTR_DOUBLE_4001155 = 4001155;
 inline constexpr long ATTR_LONG_13270 = 13270;
@@ -733,6 +763,7 @@ inline constexpr long TOUCH_FILTER_10 = 10;
 inline constexpr long VIEW_TYPE_50 = 50;
 inline constexpr long MENU_SEPARATOR = -1;
 inline constexpr long MENU_ITEM_VARIANT = 100000;
+inline constexpr long VIEW_TYPE_10 = 10;
 
 // Key searches: 8 looks among the object's ancestors, 16 below it.
 inline constexpr long SEARCH_FLAGS_8 = 8;
@@ -772,7 +803,6 @@ inline constexpr long ATTR_TEXTURE_SHIFT = 4002032;
 inline constexpr KessaChildId CHILD_PART_350_2{350, 2};
 
 // Handle positions: the handle's height and bar variants, optional and double-door handles, the mirror correction.
-inline constexpr char FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D[] = "FN_KESSA_FRONT_DZ_MAX_ORIGINAL_D";
 inline constexpr char FN_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L[] = "FN_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L";
 inline constexpr char CTP_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L[] = "CTP_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L";
 inline constexpr char CTP_KESSA_GRIFF_VARIANTE_FUER_BG_L[] = "CTP_KESSA_GRIFF_VARIANTE_FUER_BG_L";

@@ -5,6 +5,7 @@
 #include "qx/core/CQxMc.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/jt/CPO_JT.h"
+#include "qx/jt/QxCallArgs.h"
 
 namespace {
 
@@ -276,6 +277,22 @@ void CPO_QX::ClearRecordedPolygons(const std::string& key) {
 void CPO_QX::AddGenLineKey(const std::string& key, const std::string& extraKey) {
   const QxKeyedGenLine line{key, extraKey};
   if (std::find(genLineKeys_.begin(), genLineKeys_.end(), line) == genLineKeys_.end()) genLineKeys_.push_back(line);
+}
+
+void CPO_QX::InitGrafic() {
+  QxRecorder::Get().Call("CPO_QX::InitGrafic", qxcall::Args(static_cast<const CPO_QX*>(this)));
+}
+
+void CPO_QX::CopyGeometry2GraphicObject(CQxExportViewData* view, long mode) {
+  QxRecorder::Get().Call("CPO_QX::CopyGeometry2GraphicObject", qxcall::Args(static_cast<const CPO_QX*>(this), mode));
+  if (view != nullptr) view->graphics.Append(graphics_);
+}
+
+bool CProfil3D::GetProjectedPoint(long index, QxPoint& out) const {
+  QxRecorder::Get().Call("CProfil3D::GetProjectedPoint", qxcall::Args(index));
+  if (index != 0 && index != 1) return false;
+  out = index == 0 ? first_ : second_;
+  return true;
 }
 
 void CPO_QX::_SetQxMcIntern(CQxMc* mc) {

@@ -164,7 +164,10 @@ void CQxMc::Register(CPO_QX* object) {
 void CQxMc::Unregister(CPO_QX* object) {
   alive_.erase(object);
   auto it = byGuid_.find(object->guid_);
-  if (it != byGuid_.end() && it->second == object) byGuid_.erase(it);
+  if (it != byGuid_.end() && it->second == object) {
+    byGuid_.erase(it);
+    generatedLines_.erase(object->guid_);
+  }
   owned_.erase(object->serial_);
   distanceList_.RemoveLO(object);
   marked_.RemoveLO(object);
@@ -184,6 +187,7 @@ void CQxMc::EvaluatePass() {
   for (CPO_QX* object : topLevel) {
     if (IsAlive(object) && object->parent_ == root_.get()) HostRun(object);
   }
+  BuildGeneratedLineObjects();
 }
 
 void CQxMc::Evaluate(int passes) {

@@ -119,7 +119,7 @@ bool CQxMc::SaveFile(const std::string& path, bool flag, CSearchLOList* objects)
   QxRecorder::Get().Call("SaveFile", qxcall::Args(path, flag, objects != nullptr ? "list" : "null"));
   ojson list = ojson::array();
   for (const CPO_QX* object : objects != nullptr ? objects->Items() : root_->Children()) {
-    if (!object->IsKeyedChild()) list.push_back(QxObjectJson(*object));
+    if (!object->IsKeyedChild() && !IsGeneratedLineObject(object)) list.push_back(QxObjectJson(*object));
   }
   const ojson plan = {{"scene", QxValuesJson(*root_)},
                       {"sceneTables", QxTablesJson(root_->GetNumberedTables(), &root_->GetTableContainer())},

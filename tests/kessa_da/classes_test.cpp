@@ -38,7 +38,7 @@ struct ClassCase {
 
 constexpr ClassCase kClasses[] = {
     {4000100, "C_KESSA_SCHRANK", Base::kSchrank, kNoOwnKey},
-    {4000101, "C_KESSA_SCH_FRONT_DT", Base::kJt, kOwnKey},
+    {4000101, "C_KESSA_SCH_FRONT_DT", Base::kJt, kOwnKey, 10006},
     {4000102, "C_KESSA_SCH_FRONT_FT", Base::kJt, kOwnKey},
     {4000103, "C_KESSA_SCH_SCHUBKASTEN", Base::kJt, kNoOwnKey},
     {4000104, "C_KESSA_SCH_REGAL", Base::kRegal, kNoOwnKey, 31010},

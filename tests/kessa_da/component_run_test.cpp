@@ -2,8 +2,11 @@
 // line 16), seen through the diagnostics the host records.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "KessaDaLibrary.h"
 #include "QxTestScene.h"
+#include "frame/bases/C_KESSA_JT.h"
 #include "qx/diag/Zorbik.h"
 
 namespace {
@@ -17,7 +20,8 @@ class KessaComponentRun : public ::testing::Test {
   }
 
   QxTestScene scene;
-  KessaDaObject front = MakeKessaObject(4000101);
+  // A component with no evaluation of its own.
+  std::unique_ptr<C_KESSA_JT> front = std::make_unique<C_KESSA_JT>();
 };
 
 TEST_F(KessaComponentRun, AnErrorOfTheHostEvaluationIsReportedOnceAndRunReturns) {

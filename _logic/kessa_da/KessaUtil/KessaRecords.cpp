@@ -25,6 +25,32 @@ CPO_QX* ArticlePositionRecord::Make(CPO_QX* parent, KessaChildId id) const {
   return position;
 }
 
+namespace {
+
+void AddLongIfSet(CPO_QX* object, long id, const std::optional<long>& value) {
+  if (value) object->AddLong(id, *value, true);
+}
+
+}  // namespace
+
+CPO_QX* CrownSectionPositionRecord::Make(CPO_QX* parent, KessaChildId id) const {
+  CPO_QX* position =
+      ArticlePositionRecord{.box = box, .article = article, .quantity = 1, .kind = 1, .size = size}.Make(parent, id);
+  if (position == nullptr) return nullptr;
+  position->AddKey(KEY_CROWN_SECTION);
+  position->AddString(ATTR_CROWN_SECTION_ARTICLE, article, true);
+  if (text) position->AddString(ATTR_CROWN_SECTION_TEXT, *text, true);
+  position->AddDouble(ATTR_CROWN_SECTION_LENGTH, length, true);
+  position->AddDouble(ATTR_CROWN_SECTION_D2, d2, true);
+  AddLongIfSet(position, ATTR_CROWN_SECTION_END_LEFT, endLeft);
+  AddLongIfSet(position, ATTR_CROWN_SECTION_END_RIGHT, endRight);
+  AddLongIfSet(position, ATTR_CROWN_SECTION_FLAG_LEFT, flagLeft);
+  AddLongIfSet(position, ATTR_CROWN_SECTION_FLAG_RIGHT, flagRight);
+  AddLongIfSet(position, ATTR_CROWN_SECTION_COUNT, count);
+  if (secondLength) position->AddDouble(ATTR_CROWN_SECTION_4001218, *secondLength, true);
+  return position;
+}
+
 CPO_QX* MarkerRecord::Make(CPO_QX* parent, KessaChildId id) const {
   CPO_QX* marker = RequestKessaChild(parent, id, CLASS_MARKER);
   if (marker == nullptr) return nullptr;

@@ -63,6 +63,27 @@ struct ArticlePositionRecord {
   CPO_QX* Make(CPO_QX* parent, KessaChildId id) const;
 };
 
+// CrownSectionPositionRecord: a crown-section order position of a main crown or crown segment (class 30010) with
+// the key 4002022 by which the crown production drawing collects it: the article (also in 4001210), quantity 1, kind
+// 1, the ordered size of a segment, and the section: its text, length, cross size, end types (1 free, 2 joined), end
+// shapes, count and second length of a return. Fields left empty are not written.
+struct CrownSectionPositionRecord {
+  KessaBox box;
+  std::string article{};
+  std::optional<QxPoint> size{};
+  std::optional<std::string> text{};
+  double length = 0.0;
+  double d2 = 0.0;
+  std::optional<long> endLeft{};
+  std::optional<long> endRight{};
+  std::optional<long> flagLeft{};
+  std::optional<long> flagRight{};
+  std::optional<long> count{};
+  std::optional<double> secondLength{};
+
+  CPO_QX* Make(CPO_QX* parent, KessaChildId id) const;
+};
+
 // MarkerRecord: a message marker of an object (class 30013) carrying a message code (attribute 4000) that the host
 // turns into its text.
 struct MarkerRecord {

@@ -58,6 +58,8 @@ class CGraphicObject {
   void AddInfoPoint(const QxMatrix& matrix, long kind, const std::string& text, const CPolyline& polyline);
   void AddSphere(const QxPoint& at, double radius);
   void Reset() { items_.clear(); }
+  // Appends copies of the other drawing's primitives.
+  void Append(const CGraphicObject& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); }
   const std::vector<QxGraphicPrimitive>& Items() const { return items_; }
 
  private:

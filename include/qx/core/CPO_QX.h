@@ -13,6 +13,7 @@
 
 #include "qx/core/CGenLine.h"
 #include "qx/core/CGraphicObject.h"
+#include "qx/core/CProfil3D.h"
 #include "qx/core/CTableContainer.h"
 #include "qx/core/QxTables.h"
 #include "qx/core/QxTypes.h"
@@ -242,6 +243,13 @@ class CPO_QX {
   }
   void ClearRecordedPolygons(const std::string& key);
   const std::vector<QxRecordedPolygon>& RecordedPolygons() const { return polygons_; }
+  // Prepares the object's graphic for a drawing; recorded only.
+  void InitGrafic();
+  // Copies the object's own graphic primitives into the view's graphic object; recorded with the mode.
+  void CopyGeometry2GraphicObject(CQxExportViewData* view, long mode);
+  // The 3-D profiles the host laid along the object: none unless a test gives one.
+  const std::vector<CProfil3D>& GetProfiles3D() const { return profiles3D_; }
+  void AddProfil3D(const CProfil3D& profile) { profiles3D_.push_back(profile); }
   // The object's generated lines, and the lines it registered by key in this pass (each key pair once).
   CGenLines& GetGenLines() { return genLines_; }
   const CGenLines& GetGenLines() const { return genLines_; }
@@ -336,6 +344,7 @@ class CPO_QX {
   CGraphicObject graphics_;
   std::vector<QxRecordedPolygon> polygons_;
   std::vector<QxAnimationStep> animation_;
+  std::vector<CProfil3D> profiles3D_;
   CGenLines genLines_;
   std::vector<QxKeyedGenLine> genLineKeys_;
 };

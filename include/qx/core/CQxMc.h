@@ -125,6 +125,8 @@ class CQxMc {
   bool TakeRecalculationRequest();
   // Counts errors reported through the diagnostics, so an evaluation knows whether one happened during it.
   void NoteErrorReported() { ++errorsReported_; }
+  // Whether the object is a line object the host made from registered generated lines (QxGeneratedLineGuid).
+  bool IsGeneratedLineObject(const CPO_QX* object) const;
 
   // ---- Distance list ------------------------------------------------------------------------------------------
   // The objects the rectangle and ray queries found, each with its distance (a contact's gap to the face, a hit's
@@ -166,6 +168,9 @@ class CQxMc {
   void NoteRequested(const CPO_QX* child);
   void ReportEscapedException(const CPO_QX* object, const std::string& method);
   void SweepUnrequested(unsigned long owner, const std::unordered_set<unsigned long>& requested);
+  // After a pass: the generated lines registered with a class id become line objects below the root; line objects
+  // the host made whose lines are no longer registered are removed (host/core/CQxMc_GeneratedLines.cpp).
+  void BuildGeneratedLineObjects();
   void Register(CPO_QX* object);
   void Unregister(CPO_QX* object);
   friend class CPO_QX;
@@ -192,6 +197,8 @@ class CQxMc {
   long errorsReported_ = 0;
   bool recalcRequested_ = false;
   CSearchLODistanceList distanceList_;
+  // GUIDs of the line objects the host made from generated lines.
+  std::unordered_set<std::string> generatedLines_;
 
   const IQxProductValues* productValues_ = nullptr;
   QxClock clock_;
@@ -243,6 +250,11 @@ class CQxMc {
   friend QxGeometryState& QxGeometryOf(CQxMc& mc);
   std::unique_ptr<QxGeometryState, QxGeometryStateDeleter> geometry_;
 };
+
+// The GUID of the line object the host makes from a chain of generated lines of a class and polygon GUID whose first
+// line the object with the GUID firstOwner registered: "genline/<class id>/<polygon>/<first owner>". A second chain
+// with the same name gets "/2" appended, a third "/3".
+std::string QxGeneratedLineGuid(long classId, const std::string& polygon, const std::string& firstOwner);
 
 // The process-wide scene controller as the host hands it to plug-ins.
 CQxMc* GetQxMc();

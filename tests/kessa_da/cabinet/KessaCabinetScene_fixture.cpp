@@ -14,6 +14,10 @@ KessaTables ProgramTables(const std::string& program, bool handleChoice) {
                                      "SU100~CTP_KESSA_KRANZTYPE_S~~~redu\n"
                                      "SE100~CTP_KESSA_KRANZTYPE_S~~~ecks\n"
                                      "4000104~CTP_KESSA_KRANZTYPE_S~~~rega\n"
+                                     "KR100~CTP_KESSA_KRANZTYPE_S~~~rect\n"
+                                     "KRR100~CTP_KESSA_KRANZTYPE_S~~~rega\n"
+                                     "SD100~CTP_KESSA_KRANZBLENDE_FEST_S~~~9Z4A\n"
+                                     "SD200~CTP_KESSA_KRANZTYPE_S~~~diag\n"
                                      "*~CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S~SYSTEM~~SA47\n"
                                      "*~CTP_KESSA_INFOKONSTANTE_S~WINKELAUSSCHNITT_DREHTUER~SKS~9W12\n") +
                              (handleChoice ? "" : "*~CTP_KESSA_INFOKONSTANTE_S~MASSFERTIGUNG_AUSKLINKUNG~~ZZ.9P99\n")},
@@ -26,7 +30,9 @@ KessaTables ProgramTables(const std::string& program, bool handleChoice) {
        "4000104~A~4700500~S~weiss\n"
        "4000104~A~4700503~S~g1\n"
        "4000104~A~10506~D~1000\n"},
-      {program + "-proginfo", handleChoice ? "GRIFF_WAHL_MOEGLICH_L~1\nGRIFF_TYP_WAHL_MOEGLICH_L~1\n" : ""},
+      {program + "-proginfo",
+       std::string(handleChoice ? "GRIFF_WAHL_MOEGLICH_L~1\nGRIFF_TYP_WAHL_MOEGLICH_L~1\n" : "") +
+           (program == "WK47" ? "KESSA_KRANZ_DX_MAX~2400\n" : "")},
       {program + "-progproperties",
        "4700501~weiss~Weiss~~~~dekor\n"
        "4700501~eiche~Eiche~~~~holz\n"
@@ -47,6 +53,7 @@ KessaTables ProgramTables(const std::string& program, bool handleChoice) {
        "NM~SONDERANFERTIGUNG\n"},
       {program + "-q-regalartnr", "5XYZ~dekor~S100\n"},
       {program + "-dz_merkmal_genau", "197~1960~1980\n223~2220~2240\n"},
+      {program + "-kranzblenden", "9Z1A~0~1050\n9Z2A~1050.001~2400\n"},
   };
 }
 
@@ -57,7 +64,7 @@ KessaCabinetTest::KessaCabinetTest()
             {"WK48", ProgramTables("WK48", false)},
             {"WK50", ProgramTables("WK50", true)},
             {"_global",
-             {{"tabellenarten", "-dz_merkmal_genau~BEREICH\n"},
+             {{"tabellenarten", "-dz_merkmal_genau~BEREICH\n-kranzblenden~BEREICH\n"},
               {"texte",
                "kessa-global~cpp_skkorpusfarbe~de~Schubkasten in Korpusfarbe\n"
                "kessa-global~cpp_skkorpushg~de~Schubkasten in Hochglanz\n"}}}}) {}
