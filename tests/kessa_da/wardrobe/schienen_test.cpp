@@ -4,6 +4,10 @@
 
 #include "KessaWardrobeScene.h"
 #include "objects/wardrobe/C_KESSA_SCHIENEN.h"
+#include "qx/core/CVars.h"
+#include "qx/core/QxPickState.h"
+#include "qx/jt/CJtAlignAndDrop.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
@@ -70,6 +74,38 @@ TEST_F(KessaRails, RefusedPartsAreSkippedMissingContainersEndTheRun) {
   EXPECT_EQ(WardrobeBody(without, "20.0"), "seitencontainer");
   EXPECT_EQ(without->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), "");
   EXPECT_EQ(KessaChild(without, "103.12131"), nullptr);
+}
+
+TEST_F(KessaRails, RailsStillBeingDroppedInKeepTheirWidthBesideAnEndPanel) {
+  CPO_QX* panel = Place("e", TYPEID_ABSCHLUSSWANGE, {19, 600, 2000}, {2000.5, 0, 0});
+  CPO_QX* rails = Place("r", TYPEID_SCHIENEN, {2000, 600, 2000});
+  Run(panel);
+  QxPickState::Get().SetInDropInBuffer(rails, true);
+  Run(rails);
+  EXPECT_EQ(rails->GetDimX(), 2000);
+  QxPickState::Get().SetInDropInBuffer(rails, false);
+  Run(rails);
+  EXPECT_EQ(rails->GetDimX(), 2000.5);
+}
+
+TEST_F(KessaRails, DropGoesToTheWallThenToACabinetThenToTheDefaultPlacement) {
+  CPO_QX* rails = Place("r", TYPEID_SCHIENEN, {2000, 600, 2000});
+  QxPickState::Get().SetHit(nullptr);
+  GetVarGlobalTemp()->SetLong(CJtAlignAndDrop::kVarDropSide, 0);
+  double m[4][4];
+  QxMatrix::Translation({100, 200, 0}).CopyTo(m);
+  EXPECT_TRUE(rails->SetAlignByDrop(0, m));
+  EXPECT_EQ(rails->GetPosX(), 100);
+  EXPECT_TRUE(scene.recorder().CallsNamed("SetAlignByDrop_Masterpo").empty());
+
+  QxHostAnswers::Get().SetFor(rails, "SetAlignByDropAtWall", false);
+  QxMatrix::Translation({300, 200, 0}).CopyTo(m);
+  EXPECT_TRUE(rails->SetAlignByDrop(0, m));
+  EXPECT_EQ(rails->GetPosX(), 300);
+  EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDrop_Masterpo").size(), 1u);
+
+  QxHostAnswers::Get().SetFor(rails, "SetAlignByDrop_Masterpo", false);
+  EXPECT_FALSE(rails->SetAlignByDrop(0, m));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "KessaWardrobeScene.h"
+#include "qx/core/QxPickState.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
@@ -151,6 +153,25 @@ TEST_F(KessaShelfPiece, InsertOfNonStandardWidthTakesFourCharactersOfItsCode) {
   EXPECT_EQ(insert->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), "WZ10.EX55");
   EXPECT_EQ(WardrobeBody(insert, "10.0"), "EX55");
   EXPECT_EQ(insert->GetStringLocal(ATTR_HOLE_RASTER_10708, ""), "raster_32");
+}
+
+TEST_F(KessaShelfPiece, UprightsGoToTheUprightPlacementPiecesToTheShelfPlanningElseTheDefault) {
+  CPO_QX* upright = Place("u", TYPEID_WANGE, {19, 300, 1800}, {}, "W180");
+  CPO_QX* board = Place("b", TYPEID_WANGENBODEN, {600, 300, 19}, {}, "B60");
+  CPO_QX* insert = Place("i", TYPEID_WANGENEINSATZ, {600, 300, 200}, {}, "E60");
+  QxPickState::Get().SetHit(nullptr);
+  double m[4][4];
+  QxMatrix::Translation({100, 0, 0}).CopyTo(m);
+  EXPECT_TRUE(upright->SetAlignByDrop(0, m));
+  EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDropWange2")[0].args[3], "100");
+  EXPECT_TRUE(board->SetAlignByDrop(0, m));
+  EXPECT_TRUE(insert->SetAlignByDrop(0, m));
+  EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDropRegalplanung_basedOnWorldCoordinates").size(), 2u);
+  EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDrop_Masterpo").size(), 2u);
+  EXPECT_EQ(board->GetPosX(), 100);
+
+  QxHostAnswers::Get().Set("SetAlignByDropWange2", false);
+  EXPECT_FALSE(upright->SetAlignByDrop(0, m));
 }
 
 }  // namespace
