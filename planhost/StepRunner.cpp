@@ -87,7 +87,7 @@ void StepRunner::SetGripPickState(const GripStep& step, CPO_QX* hit) {
   pick.SetHit(hit);
   pick.SetLastGripCode(step.code);
   pick.SetMouseButtonBits(kDragMouseBit);
-  // step.to, the mouse point in world coordinates, goes to the pick state once the host keeps one.
+  pick.SetMousePoint(step.to);
 }
 
 void StepRunner::Do(const std::string& path, const DropStep& step) {

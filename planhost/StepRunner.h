@@ -43,7 +43,7 @@ class StepRunner {
   void Do(const std::string& path, const PrintStep& step);
   void Do(const std::string& path, const CallStep& step);
 
-  // The pointer state of a grip drag: hit object, grip code, pressed mouse button.
+  // The pointer state of a grip drag: hit object, grip code, pressed mouse button, mouse point.
   static void SetGripPickState(const GripStep& step, CPO_QX* hit);
   // The object a step names by id; field is the step field holding the id.
   CPO_QX* Find(const std::string& field, const std::string& id) const;

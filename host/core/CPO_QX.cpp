@@ -6,6 +6,7 @@
 #include "qx/diag/QxRecorder.h"
 #include "qx/jt/CPO_JT.h"
 #include "qx/jt/QxCallArgs.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
@@ -179,6 +180,15 @@ double CPO_QX::GetDimMax(long axis) const {
 double CPO_QX::GetDimMin(long axis) const {
   if (axis < 0 || axis > 2) return 0.0;
   return GetDoubleGlobal(kDimMinIds[axis], dim_[static_cast<size_t>(axis)]);
+}
+
+bool CPO_QX::GetAlignPoint(QxPoint& point, long mode) const {
+  QxRecorder::Get().Call("GetAlignPoint", qxcall::Args(this, mode));
+  const QxHostAnswers& answers = QxHostAnswers::Get();
+  if (answers.Find("GetAlignPoint", this) == nullptr) return false;
+  point = {answers.Double("GetAlignPoint", this, 0.0, 0), answers.Double("GetAlignPoint", this, 0.0, 1),
+           answers.Double("GetAlignPoint", this, 0.0, 2)};
+  return true;
 }
 
 QxPoint CPO_QX::GetCorner(int index) const {

@@ -280,3 +280,7 @@ long CQxMc::GetLastGripCode() const {
 bool CQxMc::IsMouseButtonBit(long mask) const {
   return QxPickState::Get().IsMouseButtonBit(mask);
 }
+
+QxPoint CQxMc::GetCurrentMousePoint() const {
+  return QxPickState::Get().MousePoint();
+}

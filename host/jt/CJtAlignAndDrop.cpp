@@ -54,6 +54,18 @@ bool PlaceBesideMaster(CPO_QX* object, const CPO_QX* hit) {
   return true;
 }
 
+// The default rule: beside the hit on a side drop, else at the drop matrix's placement; it always places.
+bool PlaceAsDefaultDrop(CPO_QX* object, double matrix[4][4]) {
+  const CPO_QX* hit = QxPickState::Get().Hit();
+  const long side = DropSide();
+  if (hit != nullptr && hit != object && IsSideDrop(side)) {
+    PlaceBeside(object, hit, side);
+  } else if (matrix != nullptr) {
+    PlaceInWorld(object, QxMatrix::From(matrix));
+  }
+  return true;
+}
+
 // The placement the drop matrix gives, or the object's own when the call has none.
 QxMatrix DropPlacement(const CPO_QX* object, double matrix[4][4]) {
   return matrix != nullptr ? QxMatrix::From(matrix) : object->GetWorldMatrix();
@@ -116,16 +128,18 @@ CPO_QX* CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_QX* /*object*/) {
 
 bool CJtAlignAndDrop::SetAlignByDrop_Masterpo(CPO_QX* object, long mode, double matrix[4][4]) {
   qxcall::Record("SetAlignByDrop_Masterpo", object, mode, matrix);
-  return Place("SetAlignByDrop_Masterpo", object, matrix, [&] {
-    const CPO_QX* hit = QxPickState::Get().Hit();
-    const long side = DropSide();
-    if (hit != nullptr && hit != object && IsSideDrop(side)) {
-      PlaceBeside(object, hit, side);
-    } else if (matrix != nullptr) {
-      PlaceInWorld(object, QxMatrix::From(matrix));
-    }
-    return true;
-  });
+  return Place("SetAlignByDrop_Masterpo", object, matrix, [&] { return PlaceAsDefaultDrop(object, matrix); });
+}
+
+bool CJtAlignAndDrop::SetAlignByDropAtWall(CPO_QX* object, long mode, double matrix[4][4]) {
+  qxcall::Record("SetAlignByDropAtWall", object, mode, matrix);
+  return Place("SetAlignByDropAtWall", object, matrix, [&] { return PlaceAsDefaultDrop(object, matrix); });
+}
+
+bool CJtAlignAndDrop::SetAlignByDropWange2(CPO_QX* object, long mode, double matrix[4][4], double value1, double value2,
+                                           const std::string& text, double value3) {
+  qxcall::Record("SetAlignByDropWange2", object, mode, matrix, value1, value2, text, value3);
+  return Place("SetAlignByDropWange2", object, matrix, [&] { return PlaceAsDefaultDrop(object, matrix); });
 }
 
 bool CJtAlignAndDrop::GA_SetAlignByDrop(CPO_QX* object, long mode, double matrix[4][4], double outerSide,

@@ -51,14 +51,20 @@ std::vector<QxPoint> GivenPoints(std::initializer_list<const QxPoint*> slots) {
   return points;
 }
 
-// Lays the polygon on the object in place of the earlier one it replaces: same key and kind, and for faces also
-// the same outline.
-void Lay(CPO_QX* object, QxRecordedPolygon polygon, bool samePointsOnly) {
+// What a polygon laid again replaces under its key and kind: every earlier one (cuboids), the one with the same
+// outline (surface faces), or the one on the same face of the box (single contact faces).
+enum class Replaces { kAll, kSameOutline, kSameFace };
+
+// Lays the polygon on the object in place of the earlier ones it replaces.
+void Lay(CPO_QX* object, QxRecordedPolygon polygon, Replaces replaces) {
   if (object == nullptr) return;
   std::vector<QxRecordedPolygon> kept;
   for (const QxRecordedPolygon& earlier : object->RecordedPolygons()) {
     if (earlier.key != polygon.key) continue;
-    const bool replaced = earlier.kind == polygon.kind && (!samePointsOnly || earlier.points == polygon.points);
+    const bool replaced =
+        earlier.kind == polygon.kind &&
+        (replaces == Replaces::kAll || (replaces == Replaces::kSameOutline && earlier.points == polygon.points) ||
+         (replaces == Replaces::kSameFace && earlier.faceMask == polygon.faceMask));
     if (!replaced) kept.push_back(earlier);
   }
   object->ClearRecordedPolygons(polygon.key);
@@ -68,7 +74,7 @@ void Lay(CPO_QX* object, QxRecordedPolygon polygon, bool samePointsOnly) {
 
 void LayCuboid(CPO_QX* object, double x, double y, double z, double w, double d, double h, long key, long faceMask,
                long kind) {
-  Lay(object, {Qx2String(key), kind, faceMask, CuboidPoints(x, y, z, w, d, h, faceMask), ""}, false);
+  Lay(object, {Qx2String(key), kind, faceMask, CuboidPoints(x, y, z, w, d, h, faceMask), ""}, Replaces::kAll);
 }
 
 }  // namespace
@@ -103,7 +109,7 @@ void CJtPolygonHelper::MakeContactPoly(CPO_QX* object, long face, long key, cons
                                        const QxPoint* p3, const QxPoint* p4, const QxPoint* p5, const QxPoint* p6,
                                        const QxPoint* p7, const QxPoint* p8, const QxPoint* p9, const QxPoint* p10) {
   Lay(object, {Qx2String(key), kKindContact, FaceBit(face), GivenPoints({p1, p2, p3, p4, p5, p6, p7, p8, p9, p10}), ""},
-      false);
+      Replaces::kSameFace);
 }
 
 void CJtPolygonHelper::MakePickpolyQuader(CPO_QX* object, double x, double y, double z, double w, double d, double h,
@@ -120,7 +126,8 @@ void CJtPolygonHelper::MakePolyFace(CPO_QX* object, long material, long key, lon
                                     const QxPoint* /*unused3*/, const QxPoint* /*unused4*/, const QxPoint* /*unused5*/,
                                     const QxPoint* /*unused6*/) {
   Lay(object,
-      {Qx2String(key), kKindFace, 0, GivenPoints({outline1, outline2, outline3, outline4}), Qx2String(material)}, true);
+      {Qx2String(key), kKindFace, 0, GivenPoints({outline1, outline2, outline3, outline4}), Qx2String(material)},
+      Replaces::kSameOutline);
 }
 
 void CJtPolygonHelper::MakePolygons4Tetris(CPO_QX* object, long key, long side, double value1, double value2, double x,

@@ -216,8 +216,22 @@ bool JtTools::PlantypeTableValuesGet(const std::string& article, const std::stri
 
 void JtTools::CalcMouseGear(CPO_QX* object, double& widthStep, double& heightStep) {
   qxcall::Record("CalcMouseGear", object);
-  widthStep = QxHostAnswers::Get().Double("CalcMouseGear", object, 0.0, 0);
-  heightStep = QxHostAnswers::Get().Double("CalcMouseGear", object, 0.0, 1);
+  widthStep = 0.0;
+  heightStep = 0.0;
+  const CQxMc* mc = GetQxMc();
+  if (object != nullptr && mc != nullptr) {
+    // The mouse point in the object's axes against its right edge and its top.
+    const QxPoint mouse = object->WorldToLocal(mc->GetCurrentMousePoint());
+    widthStep = mouse.x - object->GetDimX();
+    heightStep = mouse.z - object->GetDimZ();
+  }
+  widthStep = QxHostAnswers::Get().Double("CalcMouseGear", object, widthStep, 0);
+  heightStep = QxHostAnswers::Get().Double("CalcMouseGear", object, heightStep, 1);
+}
+
+void JtTools::Regalplanung_SetStollenAnschlag(CPO_QX* object, long value1, long value2, long value3, double length,
+                                              long attributeId) {
+  qxcall::Record("Regalplanung_SetStollenAnschlag", object, value1, value2, value3, length, attributeId);
 }
 
 bool JtTools::IsAnimationActive() {

@@ -27,6 +27,7 @@ struct Seen {
   long dropSide = 0;
   long gripCode = -1;
   bool mouseBit16 = false;
+  QxPoint mousePoint;
   QxPoint dropAt;
   std::vector<std::string> menuCalls;
 };
@@ -79,6 +80,7 @@ class Probe : public CPO_QX {
     g_seen.dropSide = GetVarGlobalTemp()->GetLong(50, 0);
     g_seen.gripCode = pick.LastGripCode();
     g_seen.mouseBit16 = pick.IsMouseButtonBit(16);
+    g_seen.mousePoint = GetQxMc()->GetCurrentMousePoint();
   }
 };
 
@@ -156,12 +158,17 @@ TEST_F(StepRunnerTest, DropTheObjectDeclinesPutsItAtThePickPoint) {
   EXPECT_EQ(Object("p")->GetPosZ(), 0.0);
 }
 
-TEST_F(StepRunnerTest, GripShowsGripCodeMouseButtonAndHit) {
-  ASSERT_EQ(Run(WithSteps(R"({"grip": {"object": "p", "code": 3004, "to": [0, 0, 0], "hit": "h"}})")), "");
+TEST_F(StepRunnerTest, GripShowsGripCodeMouseButtonMousePointAndHit) {
+  ASSERT_EQ(Run(WithSteps(R"({"grip": {"object": "p", "code": 3004, "to": [1200, 5, 700], "hit": "h"}})")), "");
   EXPECT_EQ(g_seen.gripCode, 3004);
   EXPECT_TRUE(g_seen.mouseBit16);
   EXPECT_EQ(g_seen.hitGuid, "h");
+  EXPECT_EQ(g_seen.mousePoint.x, 1200.0);
+  EXPECT_EQ(g_seen.mousePoint.y, 5.0);
+  EXPECT_EQ(g_seen.mousePoint.z, 700.0);
+  // After the step the pointer state is the host's idle one again.
   EXPECT_EQ(QxPickState::Get().LastGripCode(), -1);
+  EXPECT_EQ(GetQxMc()->GetCurrentMousePoint().x, 0.0);
 }
 
 TEST_F(StepRunnerTest, MenuActionRequestingRecalculationIsFollowedByOnePass) {

@@ -153,6 +153,9 @@ class CPO_QX {
   // Limits of the size along an axis (0 x, 1 y, 2 z), read through the global read; the current size without one.
   double GetDimMax(long axis) const;
   double GetDimMin(long axis) const;
+  // The point (world coordinates) the object offers a dragged edge to snap to; false when it offers none. The
+  // stand-in offers a point only where a test or scenario set one (host answer "GetAlignPoint", three numbers).
+  bool GetAlignPoint(QxPoint& point, long mode) const;
 
   // Corner points: P1 (0,0,0), P2 (w,0,0), P3 (w,d,0), P4 (0,d,0), P5 to P8 the same at height h.
   QxPoint GetCorner(int index) const;   // local, index 1 to 8

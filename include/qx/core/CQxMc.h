@@ -140,6 +140,8 @@ class CQxMc {
   bool IsLOinDropInBuffer(const CPO_QX* object) const;
   long GetLastGripCode() const;
   bool IsMouseButtonBit(long mask) const;
+  // The current mouse point in world coordinates.
+  QxPoint GetCurrentMousePoint() const;
 
   // ---- Host services ------------------------------------------------------------------------------------
   void SetProductValues(const IQxProductValues* values) { productValues_ = values; }

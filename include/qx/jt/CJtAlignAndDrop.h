@@ -8,6 +8,8 @@
 // - default drop (SetAlignByDrop_Masterpo): beside the hit on a side drop (its right face on the hit's left face
 //   or its left face on the hit's right face, flush with the hit's front and floor, turned like the hit), else at
 //   the drop matrix's placement (world); always true.
+// - wall drop of free-standing pieces (SetAlignByDropAtWall) and upright drop of the shelf planning
+//   (SetAlignByDropWange2): as the default drop; their other values are recorded only.
 // - base-and-attachment drop (GA_SetAlignByDrop), fascia drop (GA_SetAlignByDrop_Blende) and the attachment to a
 //   given hit (PlazierungDurchGrundAnbau): beside a hit master planning object (any class derived from
 //   CPO_MASTERPO) on a side drop, as the default drop; false without a hit, beside a hit that is no master or on
@@ -46,6 +48,9 @@ class CJtAlignAndDrop {
                                                        const std::string& text2, long number, long flag);
   static bool SetAlignByDropHaengeelement(CPO_QX* object, long mode, double matrix[4][4]);
   static bool SetAlignByDropAtWallStandardPO(CPO_QX* object, long mode, double matrix[4][4]);
+  static bool SetAlignByDropAtWall(CPO_QX* object, long mode, double matrix[4][4]);
+  static bool SetAlignByDropWange2(CPO_QX* object, long mode, double matrix[4][4], double value1, double value2,
+                                   const std::string& text, double value3);
   static bool SetAlignByDropTetris(CPO_QX* object, long mode, double matrix[4][4], double width, double depth,
                                    double height, long side, double value1, double value2);
   static bool SetAlignByDropRegalplanung_basedOnWorldCoordinates(CPO_QX* object, long mode, double matrix[4][4],

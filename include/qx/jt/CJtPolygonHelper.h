@@ -4,8 +4,10 @@
 // in the object's local coordinates and its material. A cuboid gives the outline points of each face its mask
 // selects, four per face, faces in the order of their numbers: 1 top (P5 P6 P7 P8), 2 bottom (P2 P1 P4 P3),
 // 3 back (P3 P4 P8 P7), 4 front (P1 P2 P6 P5), 5 left (P4 P1 P5 P8), 6 right (P2 P3 P7 P6); face n is mask bit
-// 1 << (n - 1), 63 all faces. Laying a polygon again under its key replaces the earlier one of the same kind
-// (a face: the earlier one with the same outline), so an evaluation that lays its polygons on every pass keeps one.
+// 1 << (n - 1), 63 all faces. Laying a polygon again under its key replaces the earlier ones of the same kind (a
+// surface face: the earlier one with the same outline; a single contact face: the earlier one on the same face),
+// so an evaluation that lays its polygons on every pass keeps one of each, and contact faces laid on both sides
+// of an object under one key both stay.
 
 #include "qx/core/CPO_QX.h"
 #include "qx/core/QxTypes.h"

@@ -95,6 +95,9 @@ class JtTools {
   static bool FrontAnschlagWechselEinzelFront(CPO_QX* object, long mode);
   static void SplitPOsInActionGroups(CPO_QX* object, long gripCode);
   static void RunActionGroups(CPO_QX* object, long gripCode, double delta, double value1, double value2);
+  // The shelf planning's upright stop: which attribute marks the pieces between uprights. Recorded only.
+  static void Regalplanung_SetStollenAnschlag(CPO_QX* object, long value1, long value2, long value3, double length,
+                                              long attributeId);
 
   // ---- Custom makes and sets (recorded) ------------------------------------------------------------------
   // Answer default false.
@@ -121,7 +124,8 @@ class JtTools {
                                      const std::string& caller, long line, long flag);
 
   // ---- Pointer and animation (recorded) ------------------------------------------------------------------
-  // The mouse steps of a drag along the width and the height; answer (two values) default 0.0 and 0.0.
+  // The mouse steps of a drag along the width and the height: the current mouse point in the object's axes minus
+  // its right edge (x) and its top (z). A set answer (two values) replaces them.
   static void CalcMouseGear(CPO_QX* object, double& widthStep, double& heightStep);
   // Answer default false.
   static bool IsAnimationActive();

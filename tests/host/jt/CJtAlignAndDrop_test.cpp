@@ -244,6 +244,46 @@ TEST_F(AlignAndDropTest, PlacementsWithoutARuleRecordAndDecline) {
   EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDropWithPositionFromAlignTable")[0].args[4], "P1-align");
 }
 
+TEST_F(AlignAndDropTest, FreeWallAndUprightDropsPlaceAsTheDefaultDropUnlessDeclined) {
+  CPO_QX* hit = scene.Own("hit", JtTestScene::kMaster, nullptr, {600, 580, 2200}, {1000, 200, 0});
+  CPO_QX* piece = scene.Own("piece", JtTestScene::kMaster, nullptr, {500, 400, 1800}, {-3000, 900, 50});
+  QxPickState::Get().SetHit(hit);
+  GetVarGlobalTemp()->SetLong(CJtAlignAndDrop::kVarDropSide, CJtAlignAndDrop::kDropRight);
+  double m[4][4];
+  QxMatrix::Translation({40, 50, 0}).CopyTo(m);
+
+  EXPECT_TRUE(CJtAlignAndDrop::SetAlignByDropAtWall(piece, 0, m));
+  ExpectWorld(piece, 1, {1600, 200, 0});
+  GetVarGlobalTemp()->SetLong(CJtAlignAndDrop::kVarDropSide, 0);
+  EXPECT_TRUE(CJtAlignAndDrop::SetAlignByDropWange2(piece, 0, m, 100.0, 100.0, "", 0.0));
+  ExpectWorld(piece, 1, {40, 50, 0});
+  EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDropWange2")[0].args,
+            (std::vector<std::string>{"piece", "0", "1,0,0,40,0,1,0,50,0,0,1,0,0,0,0,1", "100", "100", "", "0"}));
+
+  QxHostAnswers::Get().SetFor(piece, "SetAlignByDropAtWall", false);
+  QxHostAnswers::Get().SetFor(piece, "SetAlignByDropWange2", false);
+  QxPickState::Get().SetHit(nullptr);
+  QxMatrix::Translation({900, 0, 0}).CopyTo(m);
+  EXPECT_FALSE(CJtAlignAndDrop::SetAlignByDropAtWall(piece, 0, m));
+  EXPECT_FALSE(CJtAlignAndDrop::SetAlignByDropWange2(piece, 0, m, 100.0, 100.0, "", 0.0));
+  ExpectWorld(piece, 1, {40, 50, 0});
+}
+
+TEST_F(AlignAndDropTest, AnObjectOffersAnAlignPointOnlyWhereOneIsSet) {
+  CPO_QX* hit = scene.Own("hit", JtTestScene::kMaster);
+  CPO_QX* other = scene.Own("other", JtTestScene::kMaster);
+  QxPoint point{1, 2, 3};
+  EXPECT_FALSE(hit->GetAlignPoint(point, 1));
+  EXPECT_EQ(point.x, 1.0);
+
+  QxHostAnswers::Get().SetValuesFor(hit, "GetAlignPoint", {QxValue(700.0), QxValue(0.0), QxValue(1800.0)});
+  EXPECT_TRUE(hit->GetAlignPoint(point, 1));
+  EXPECT_EQ(point.x, 700.0);
+  EXPECT_EQ(point.z, 1800.0);
+  EXPECT_FALSE(other->GetAlignPoint(point, 1));
+  EXPECT_EQ(scene.recorder().CallsNamed("GetAlignPoint").size(), 3u);
+}
+
 }  // namespace
 
 namespace {

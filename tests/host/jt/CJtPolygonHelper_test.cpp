@@ -68,7 +68,19 @@ TEST_F(PolygonHelperTest, ContactPolygonAndFacesKeepTheGivenPoints) {
   EXPECT_EQ(top[0].points, (std::vector<QxPoint>{p5, p6, p7, p8}));
   EXPECT_EQ(top[0].faceMask, 1);
 
+  // Contact faces on both sides under one key both stay; laid again, each replaces its own face only.
   const QxPoint p1 = cabinet->GetP1(), p2 = cabinet->GetP2(), p3 = cabinet->GetP3(), p4 = cabinet->GetP4();
+  for (int pass = 0; pass < 2; ++pass) {
+    CJtPolygonHelper::MakeContactPoly(cabinet, 6, 4002400, &p2, &p3, &p7, &p6, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
+    CJtPolygonHelper::MakeContactPoly(cabinet, 5, 4002400, &p4, &p1, &p5, &p8, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
+  }
+  const auto sides = PolygonsOf(cabinet, "4002400");
+  ASSERT_EQ(sides.size(), 2u);
+  EXPECT_EQ(sides[0].faceMask, 32);
+  EXPECT_EQ(sides[1].faceMask, 16);
+
   for (int pass = 0; pass < 2; ++pass) {
     const long material = 40 + pass;
     CJtPolygonHelper::MakePolyFace(cabinet, material, 1, 0, 200.0, &p4, &p3, &p5, &p5, &p6, &p7, &p8, nullptr, nullptr,

@@ -154,6 +154,7 @@ TEST_F(JtToolsTest, AnswersDefaultPerObjectAndHooksSeeTheObjectDuringTheCall) {
   EXPECT_EQ(JtTools::GetFittingPointer(a), nullptr);
   double dx = 9.0;
   double dz = 9.0;
+  // Without a set answer the steps come from the mouse point: here the host's idle point on the object's corner.
   JtTools::CalcMouseGear(a, dx, dz);
   EXPECT_EQ(dx, 0.0);
   EXPECT_EQ(dz, 0.0);
@@ -181,6 +182,43 @@ TEST_F(JtToolsTest, AnswersDefaultPerObjectAndHooksSeeTheObjectDuringTheCall) {
   EXPECT_FALSE(JtTools::FrontAnschlagWechselEinzelFront(a, 10));
   EXPECT_EQ(seen, "L");
   EXPECT_EQ(a->GetStringLocal(10503, ""), "R");
+}
+
+TEST_F(JtToolsTest, MouseStepsAreTheMousePointInTheObjectsAxesAgainstItsRightEdgeAndTop) {
+  // A piece turned by 90 degrees: its width runs along the room's y, its right edge at room y = 1000.
+  CPO_QX* piece = scene.Own("piece", JtTestScene::kMaster, nullptr, {800, 20, 2000}, {100, 200, 50}, {0, 0, 90});
+  const struct {
+    QxPoint mouse;
+    double dx;
+    double dz;
+  } cases[] = {
+      {{100, 1000, 2050}, 0.0, 0.0},        // on the right top corner
+      {{100, 1150, 2050}, 150.0, 0.0},      // beyond the right edge along the piece's width
+      {{-400, 700, 1550}, -300.0, -500.0},  // depth does not count; inside the box both steps are negative
+  };
+  for (const auto& c : cases) {
+    QxPickState::Get().SetMousePoint(c.mouse);
+    double dx = 9.0;
+    double dz = 9.0;
+    JtTools::CalcMouseGear(piece, dx, dz);
+    EXPECT_NEAR(dx, c.dx, 1e-9) << c.mouse.y;
+    EXPECT_NEAR(dz, c.dz, 1e-9) << c.mouse.z;
+  }
+  // A set answer still wins over the mouse point.
+  QxHostAnswers::Get().SetValuesFor(piece, "CalcMouseGear", {QxValue(12.5), QxValue(-3.0)});
+  double dx = 0.0;
+  double dz = 0.0;
+  JtTools::CalcMouseGear(piece, dx, dz);
+  EXPECT_EQ(dx, 12.5);
+  EXPECT_EQ(dz, -3.0);
+}
+
+TEST_F(JtToolsTest, UprightStopOfTheShelfPlanningIsRecorded) {
+  CPO_QX* upright = scene.Own("u", JtTestScene::kMaster);
+  JtTools::Regalplanung_SetStollenAnschlag(upright, 1, 1, 1, 2000.0, 14501);
+  const auto calls = scene.recorder().CallsNamed("Regalplanung_SetStollenAnschlag");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"u", "1", "1", "1", "2000", "14501"}));
 }
 
 TEST_F(JtToolsTest, BaseAndAttachmentArticleSearchWritesTheArticleTheProductDataGives) {

@@ -27,13 +27,18 @@ KessaRoofMeeting KessaTopRoof(const CPO_QX& object) {
   return roof;
 }
 
-void SchnittpunktDachLokal(const CPO_QX& object, const QxPoint& from, const QxPoint& to, QxPoint& point) {
+std::optional<QxPoint> KessaRoofHit(const QxPoint& from, const QxPoint& to) {
   CQxMc* mc = GetQxMc();
-  if (mc == nullptr) return;
+  if (mc == nullptr) return std::nullopt;
   QxPoint hit;
   double distance = 0.0;
-  if (mc->RoofIntersectionLineRoof(from, to, hit, true, distance, 0, 0.0, true))
-    point = CQxMath3D::MatMulPunktInverse(object.GetWorldMatrix().m, hit, true);
+  if (!mc->RoofIntersectionLineRoof(from, to, hit, true, distance, 0, 0.0, true)) return std::nullopt;
+  return hit;
+}
+
+void SchnittpunktDachLokal(const CPO_QX& object, const QxPoint& from, const QxPoint& to, QxPoint& point) {
+  if (const std::optional<QxPoint> hit = KessaRoofHit(from, to))
+    point = CQxMath3D::MatMulPunktInverse(object.GetWorldMatrix().m, *hit, true);
 }
 
 void ErmittleDachseitenPunkte(CPO_QX& object, long /*lowPoint*/) {

@@ -1,6 +1,7 @@
 #pragma once
 // The roof cut of the door parts (frames, fields, glazing bars) and the sliding-door rails.
 // - KessaTopRoof: whether the object's top face meets the room's roof, and then the roof's type and low-point code.
+// - KessaRoofHit: where a line between two world points meets the room's roof (world), if it does.
 // - SchnittpunktDachLokal: where one edge of the object's box (two world points) meets the roof, in the object's own
 //   axes (the inverse of its world matrix is applied); the caller's point is left as it was when the edge stays
 //   below the roof.
@@ -23,6 +24,8 @@ struct KessaRoofMeeting {
 };
 
 KessaRoofMeeting KessaTopRoof(const CPO_QX& object);
+
+std::optional<QxPoint> KessaRoofHit(const QxPoint& from, const QxPoint& to);
 
 void SchnittpunktDachLokal(const CPO_QX& object, const QxPoint& from, const QxPoint& to, QxPoint& point);
 
