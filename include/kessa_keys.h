@@ -763,3 +763,36 @@ inline constexpr char FN_KESSA_GRIFF_OPTIONAL_L[] = "FN_KESSA_GRIFF_OPTIONAL_L";
 inline constexpr char CTP_KESSA_GRIFF_DOPPELTUER_BEIDSEITIG_L[] = "CTP_KESSA_GRIFF_DOPPELTUER_BEIDSEITIG_L";
 inline constexpr char FN_KESSA_GRIFFKORREKTUER_POSX_D[] = "FN_KESSA_GRIFFKORREKTUER_POSX_D";
 inline constexpr KessaChildId CHILD_POS_102_2{102, 12132};
+
+// KVT wardrobes, hall wardrobe unit, shelf and fronts: strip requests, corner and strip children, filler-strip and
+// crown-surround positions, drop attributes and the front's features.
+inline constexpr long ATTR_REAR_STRIP_L_REQUEST = 4001149;
+inline constexpr long ATTR_REAR_STRIP_R_REQUEST = 4001150;
+inline constexpr long ATTR_DOUBLE_10561 = 10561;
+inline constexpr long ATTR_STRING_21210 = 21210;
+inline constexpr long ATTR_LONG_21219 = 21219;
+inline constexpr long ATTR_FRONT_HANDLE_SIDE = 4001146;
+inline constexpr long CLASS_90013 = 90013;
+inline constexpr char FN_KESSA_SCHWEBERANECK_L[] = "FN_KESSA_SCHWEBERANECK_L";
+inline constexpr char FN_KESSA_AUFPREIS_PASSLEISTE_S[] = "FN_KESSA_AUFPREIS_PASSLEISTE_S";
+inline constexpr char FN_KESSA_OFFSET_PASSLEISTE_D[] = "FN_KESSA_OFFSET_PASSLEISTE_D";
+inline constexpr char FN_KESSA_MISCHFRONT_SUFFIX_S[] = "FN_KESSA_MISCHFRONT_SUFFIX_S";
+inline constexpr char FN_KESSA_MISCHFRONT_3B_SUFFIX_S[] = "FN_KESSA_MISCHFRONT_3B_SUFFIX_S";
+inline constexpr char FN_KESSA_FRONT_3B_SEKUNDAERFRONT_S[] = "FN_KESSA_FRONT_3B_SEKUNDAERFRONT_S";
+inline constexpr char CTP_KESSA_GRIFF_KORPUSFARBE_GESPERRT_S[] = "CTP_KESSA_GRIFF_KORPUSFARBE_GESPERRT_S";
+inline constexpr KessaChildId CHILD_CORNER_PANEL_L{5, 0};
+inline constexpr KessaChildId CHILD_CORNER_PANEL_R{5, 1};
+inline constexpr KessaChildId CHILD_DISTANCE_STRIP_L{5, 3};
+inline constexpr KessaChildId CHILD_DISTANCE_STRIP_R{5, 4};
+inline constexpr KessaChildId CHILD_REAR_STRIP_R{5, 5};
+inline constexpr KessaChildId CHILD_REAR_STRIP_L{5, 6};
+inline constexpr KessaChildId CHILD_REAR_STRIP_L_ROW{5, 7};
+inline constexpr KessaChildId CHILD_REAR_STRIP_R_ROW{5, 8};
+inline constexpr KessaChildId CHILD_SIDE_PANEL{5, 18};
+inline constexpr KessaChildId CHILD_MARKER_999999_93{999999, 93};
+inline constexpr KessaChildId CHILD_MARKER_1234_124{1234, 124};
+inline constexpr KessaChildId CHILD_POS_107{107, 12132};
+inline constexpr KessaChildId CHILD_POS_101_74567{101, 74567};
+inline constexpr KessaChildId CHILD_PART_15_0{15, 0};
+inline constexpr KessaChildId CHILD_PART_20_0{20, 0};
+inline constexpr KessaChildId CHILD_PART_25_0{25, 0};
