@@ -33,13 +33,6 @@ struct Finishes {
   KessaFinish handle;
 };
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> values) {
-  for (const char* candidate : values) {
-    if (value == candidate) return true;
-  }
-  return false;
-}
-
 void Mark(CPO_QX& wardrobe, const char* message) {
   MarkerRecord{KessaBox{wardrobe.GetDim(), {}, {}}, message}.Make(&wardrobe, CHILD_MARKER_999999_93);
 }
@@ -53,7 +46,8 @@ void CheckFinishes(CPO_QX& wardrobe, const Finishes& f) {
   if (restricted.empty() || f.handle.text != "griff_korpus") return;
   CQxVectorString materials;
   SplitString(restricted, "#", materials, false);
-  if (materials.IsValueInList(f.material.text) && !OneOf(f.carcass.text, {"weiss", "fango", "schwarz", "seidengrau"})) {
+  if (materials.IsValueInList(f.material.text) &&
+      !KessaKvtOneOf(f.carcass.text, {"weiss", "fango", "schwarz", "seidengrau"})) {
     Mark(wardrobe, "38");
   }
 }
@@ -90,7 +84,7 @@ bool PlaceAtCorner(CPO_QX& wardrobe, const std::string& program) {
 bool PlaceInRow(CPO_QX& wardrobe) {
   const KessaKvtRow row = ReadKessaKvtRow(wardrobe);
   if (!RelayKessaKvtRearStrips(wardrobe, row)) return false;
-  if (!OneOf(KessaKvtCode5(wardrobe), {"R_LI", "R_RE"}) &&
+  if (!KessaKvtOneOf(KessaKvtCode5(wardrobe), {"R_LI", "R_RE"}) &&
       !MakeKessaKvtPart(wardrobe, CHILD_SIDE_PANEL, "Seitenblende")) {
     return false;
   }

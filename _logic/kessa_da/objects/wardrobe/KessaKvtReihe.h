@@ -10,6 +10,7 @@
 //   sliding side and a rear strip on the other side, or a request for it when a hinged-door wardrobe stands there.
 // The strip steps answer false when the host refuses a strip: the wardrobe's evaluation ends there.
 
+#include <initializer_list>
 #include <string>
 
 #include "kessa_keys.h"
@@ -42,6 +43,9 @@ struct KessaKvtStripForm {
 };
 
 bool MakeKessaKvtStrips(CPO_QX& wardrobe, const KessaKvtRow& row, const KessaKvtStripForm& form);
+
+// Whether the value is one of the texts.
+bool KessaKvtOneOf(const std::string& value, std::initializer_list<const char*> texts);
 
 // The type code 5 of an object through the global read: "S" sliding-door, "D" hinged-door wardrobe.
 std::string KessaKvtCode5(const CPO_QX& object);
