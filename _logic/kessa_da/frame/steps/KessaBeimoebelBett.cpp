@@ -31,12 +31,6 @@ KessaBox BedBox(const CPO_QX& bed) {
   return {bed.GetDim(), {}, {}};
 }
 
-// The preferred combination's complete article number; "" when it is invalid or the GUID names no object.
-std::string CheckedCombination(CPO_QX* combination) {
-  if (combination == nullptr) return "";
-  return GetKessaUtil()->CheckIfVZValidAndReturnArtnr(combination);
-}
-
 }  // namespace
 
 bool ApplyBettLaengenOption(CPO_QX* bed, const std::string& option, const std::string& article,
@@ -78,21 +72,33 @@ void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lig
   }
 }
 
-void PflegeBettVorzugskombination(CPO_QX* bed, const KessaBettCaller& vzDelete) {
+KessaBettVorzug FindBettVorzugskombination(CPO_QX* bed) {
+  KessaBettVorzug vorzug;
   const std::string guid = bed->GetStringGlobal(ATTR_LINKED_GUID, "", 0);
-  if (guid.empty()) return;
+  if (guid.empty()) return vorzug;
+  vorzug.named = true;
   CQxMc* mc = GetQxMc();
-  CPO_QX* combination = mc != nullptr ? mc->SearchLObyGuid(guid, -1) : nullptr;
-  const std::string number = CheckedCombination(combination);
-  if (!number.empty()) {
-    combination->AddString(ATTR_COMPLETE_ARTICLE_NO, number, true);
-    bed->DelLong(ATTR_PREFERRED_COMBINATION_FLAG);
-    return;
-  }
+  vorzug.combination = mc != nullptr ? mc->SearchLObyGuid(guid, -1) : nullptr;
+  if (vorzug.combination != nullptr) vorzug.article = GetKessaUtil()->CheckIfVZValidAndReturnArtnr(vorzug.combination);
+  return vorzug;
+}
+
+void FlagOrDissolveBettVorzug(CPO_QX* bed, const KessaBettCaller& vzDelete) {
   if (bed->GetLongLocal(ATTR_PREFERRED_COMBINATION_FLAG, 0) == 0) {
     bed->AddLong(ATTR_PREFERRED_COMBINATION_FLAG, 1, true);
     return;
   }
   bed->DelLong(ATTR_PREFERRED_COMBINATION_FLAG);
   JtTools::VzDelete(bed, vzDelete.method, vzDelete.line, false, false);
+}
+
+void PflegeBettVorzugskombination(CPO_QX* bed, const KessaBettCaller& vzDelete) {
+  const KessaBettVorzug vorzug = FindBettVorzugskombination(bed);
+  if (!vorzug.named) return;
+  if (vorzug.article.empty()) {
+    FlagOrDissolveBettVorzug(bed, vzDelete);
+    return;
+  }
+  vorzug.combination->AddString(ATTR_COMPLETE_ARTICLE_NO, vorzug.article, true);
+  bed->DelLong(ATTR_PREFERRED_COMBINATION_FLAG);
 }

@@ -41,4 +41,18 @@ enum class KessaBettLicht { kSeite, kUnter };
 
 void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lights);
 
+// The preferred combination a bed names by GUID (global string 10530). `article` is the combination's complete
+// article number while it is valid, "" when it is invalid or the GUID names no object of the scene (then
+// `combination` is null and the check is not asked).
+struct KessaBettVorzug {
+  bool named = false;
+  CPO_QX* combination = nullptr;
+  std::string article;
+};
+KessaBettVorzug FindBettVorzugskombination(CPO_QX* bed);
+
+// The first run that finds the combination invalid only flags it (4001200); the next one in a row dissolves it
+// through the host's VzDelete.
+void FlagOrDissolveBettVorzug(CPO_QX* bed, const KessaBettCaller& vzDelete);
+
 void PflegeBettVorzugskombination(CPO_QX* bed, const KessaBettCaller& vzDelete);

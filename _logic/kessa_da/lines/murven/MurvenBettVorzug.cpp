@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "KessaUtil/KessaUtil.h"
+#include "frame/steps/KessaBeimoebelBett.h"
 #include "kessa_keys.h"
-#include "qx/core/CQxMc.h"
 #include "qx/jt/JtTools.h"
 
 namespace {
@@ -13,11 +13,6 @@ namespace {
 constexpr char kRunMethod[] = "C_KESSA_MURVEN_BETT::Run";
 constexpr long kDissolveLine = 519;
 constexpr char kCombinationHeader[] = "### VORZUGSKOMBINATION, BESTEHEND AUS: ###";
-
-// The combination's complete article number; "" when it is invalid or the GUID names no object of the scene.
-std::string CheckedCombinationArticle(CPO_QX* combination) {
-  return combination != nullptr ? GetKessaUtil()->CheckIfVZValidAndReturnArtnr(combination) : std::string();
-}
 
 // The bed takes a combination finish for each of its own finishes it carries as a key.
 void TakeCombinationFinishes(CPO_QX* bed, const MurvenBettRun& run) {
@@ -34,32 +29,19 @@ void TakeCombinationFinishes(CPO_QX* bed, const MurvenBettRun& run) {
   }
 }
 
-// The first run that finds the combination invalid only flags it; the next one in a row dissolves it.
-void GraceOrDissolve(CPO_QX* bed) {
-  if (bed->GetLongLocal(ATTR_PREFERRED_COMBINATION_FLAG, 0) == 0) {
-    bed->AddLong(ATTR_PREFERRED_COMBINATION_FLAG, 1, true);
-    return;
-  }
-  bed->DelLong(ATTR_PREFERRED_COMBINATION_FLAG);
-  JtTools::VzDelete(bed, kRunMethod, kDissolveLine, false, false);
-}
-
 }  // namespace
 
 void ApplyMurvenBettVorzug(CPO_QX* bed, const MurvenBettRun& run) {
   bed->AddKey(KEY_4002021);
-  const std::string guid = bed->GetStringGlobal(ATTR_LINKED_GUID, "", 0);
-  if (guid.empty()) return;
-  CQxMc* mc = GetQxMc();
-  CPO_QX* combination = mc != nullptr ? mc->SearchLObyGuid(guid, -1) : nullptr;
-  const std::string article = CheckedCombinationArticle(combination);
-  if (!article.empty()) {
-    combination->AddString(ATTR_COMPLETE_ARTICLE_NO, article, true);
-    JtTools::ErpPellikPutAdditonalArticleText(combination, kCombinationHeader, nullptr);
+  const KessaBettVorzug vorzug = FindBettVorzugskombination(bed);
+  if (!vorzug.named) return;
+  if (!vorzug.article.empty()) {
+    vorzug.combination->AddString(ATTR_COMPLETE_ARTICLE_NO, vorzug.article, true);
+    JtTools::ErpPellikPutAdditonalArticleText(vorzug.combination, kCombinationHeader, nullptr);
     bed->DelLong(ATTR_PREFERRED_COMBINATION_FLAG);
   }
   TakeCombinationFinishes(bed, run);
-  if (article.empty()) GraceOrDissolve(bed);
+  if (vorzug.article.empty()) FlagOrDissolveBettVorzug(bed, {kRunMethod, kDissolveLine});
 
   const std::string headboard =
       InfoConstantS(bed, "VZ_KOPFTEIL_AUSFUEHRUNG_FEST", bed->GetStringGlobal(ATTR_PREFERRED_COMBINATION_ID, "", 0));
