@@ -53,6 +53,11 @@ TEST(KranzZuschnitt, CutsAtOwnerBoundariesWithinTheStep) {
        {2000, 2000, 2000, 2000, 2000},
        4000,
        {Cut(11, 0, 0, 2000, 1, 2), Cut(11, 1, 2000, 2000, 2, 2), Cut(13, 2, 4000, 6000, 2, 1)}},
+      // The step follows the full count (12000 / 6 = 2000), even where the line has fewer owners than pieces.
+      {"short step with few owners",
+       {1000, 1500, 9500},
+       2400,
+       {Cut(11, 0, 0, 1000, 1, 2), Cut(11, 1, 1000, 1500, 2, 2), Cut(13, 2, 2500, 9500, 2, 1)}},
       // Without a usable maximum the line is not cut.
       {"no maximum", {1000, 1000, 1000}, 0, {Cut(10, 0, 0, 3000, 1, 1, 0, 0)}},
       {"negative maximum", {1000, 1000, 1000}, -5, {Cut(10, 0, 0, 3000, 1, 1, 0, 0)}},

@@ -20,8 +20,9 @@ void TraceSegment(long line, double pos, double length) {
   LogJTFStamp2(0, line, kCaller, text);
 }
 
-// The number of pieces and the step they are cut at. Only the comparison of a segment number with the last planned
-// one depends on the count, and no line makes more segments than it has owners, so the count is kept below that.
+// The number of pieces and the step they are cut at. The step follows from the full count; the count itself only
+// serves the comparison of a segment number with the last planned one, and no line makes more segments than it has
+// owners, so the count kept for it never exceeds the owners by more than two (a tiny maximum cannot overflow it).
 struct Plan {
   long pieces;
   double step;
@@ -33,9 +34,9 @@ Plan PlanPieces(double total, double maximum, std::size_t owners) {
     return {1, maximum};
   }
   if (total <= maximum) return {1, maximum};
-  const double smallest = std::floor(total / maximum) + 1.0;
-  const long pieces = static_cast<long>(std::min(std::max(smallest, 2.0), static_cast<double>(owners) + 2.0));
-  return {pieces, total / static_cast<double>(pieces) <= kShortStep ? kShortStep : kLongStep};
+  const double smallest = std::max(std::floor(total / maximum) + 1.0, 2.0);
+  const long pieces = static_cast<long>(std::min(smallest, static_cast<double>(owners) + 2.0));
+  return {pieces, total / smallest <= kShortStep ? kShortStep : kLongStep};
 }
 
 class Cutter {
