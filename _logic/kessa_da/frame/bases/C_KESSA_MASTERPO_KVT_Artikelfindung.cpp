@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaText.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/bases/C_KESSA_MASTERPO_KVT.h"
 #include "frame/steps/KessaArtikelfindung.h"
@@ -26,13 +27,6 @@ Finish ReadFinish(CPO_QX* object, long property) {
   Finish finish;
   finish.text = JtTools::GetAusf_Von_VI_Mit_DaModellNr(object, property, finish.key, false, false, "", false);
   return finish;
-}
-
-bool OneOf(const std::string& value, std::initializer_list<const char*> candidates) {
-  for (const char* candidate : candidates) {
-    if (value == candidate) return true;
-  }
-  return false;
 }
 
 // A coloured-glass front of a glass mixed front is queried as its matt-glass counterpart.
@@ -146,15 +140,15 @@ void C_KESSA_MASTERPO_KVT::Artikelfindung() {
     if (design == "3_dekor" && code5 == "S") {
       const long weight = F_GL(FN_KESSA_MISCHFRONT_GEW_L, 0, 0, false, false);
       if (weight == 1) {
-        if (frontFamily == "farbglas" && OneOf(front.text, {"grauspiegel", "broncespiegel"})) {
+        if (frontFamily == "farbglas" && KessaOneOf(front.text, {"grauspiegel", "broncespiegel"})) {
           frontFamily = "mischspiegel";
         } else if (mixedKind != "mix_uni" && !Marker(*this, CHILD_MARKER_1272_132, "30")) {
           return;
         }
       } else if (weight == 2) {
         if (frontFamily == "mattglas" &&
-            OneOf(front.text, {"kristallweiss_mattglas", "sahara_mattglas", "schwarz_mattglas", "fango_mattglas",
-                               "seidengrau_mattglas", "champagner_mattglas"})) {
+            KessaOneOf(front.text, {"kristallweiss_mattglas", "sahara_mattglas", "schwarz_mattglas", "fango_mattglas",
+                                    "seidengrau_mattglas", "champagner_mattglas"})) {
           frontFamily = "mischglas";
         } else if (mixedKind != "mix_uni" && !Marker(*this, CHILD_MARKER_1272_131, "29")) {
           return;
@@ -165,16 +159,16 @@ void C_KESSA_MASTERPO_KVT::Artikelfindung() {
     }
 
     if (info->CtpTableGetInfoValue(this, CTP_KESSA_FRONT_VORH_L, 0L, "", "", false) != 0) design = "regal";
-    const bool design3 = OneOf(design, {"3_dekor", "3b_dekor", "3z_dekor"});
+    const bool design3 = KessaOneOf(design, {"3_dekor", "3b_dekor", "3z_dekor"});
     if (design == "3_dekor" && mixedKind == "mix_uni") frontFamily = family(front);
     if (design3 && mixedKind == "mix_glas") frontFamily = "mischglas";
     if (design3 && mixedKind == "mix_spiegel") frontFamily = "mischspiegel";
 
-    if (code5 == "D" && mixedKind != "mix_uni" && OneOf(design, {"3a_dekor", "3b_dekor", "3_dekor"}) &&
+    if (code5 == "D" && mixedKind != "mix_uni" && KessaOneOf(design, {"3a_dekor", "3b_dekor", "3_dekor"}) &&
         (code3 == "1" || code3 == "2")) {
       RedBoxAddEntry("frontbild3nuruni");
     }
-    if ((code5 == "S" || code5 == "D") && OneOf(front.text, {"seidengrau", "eichesanremohell"}) &&
+    if ((code5 == "S" || code5 == "D") && KessaOneOf(front.text, {"seidengrau", "eichesanremohell"}) &&
         GetStringGlobal(frontDesign.key, "", 0) != "2a_dekor") {
       RedBoxAddEntry("seidengrau_eichesanremo_dekor2a");
     }
@@ -188,7 +182,7 @@ void C_KESSA_MASTERPO_KVT::Artikelfindung() {
   F_SS(FN_KESSA_ZUBEH_MODNR_S, info->QueryTableGetInfoValue(this, "-q-zubehoermodnr", false, true, 0, carcass.text));
   const std::string modelSearchType = SearchTypeTag(this, KessaQueryKind::kModelNumber);
 
-  if (code5 == "S" && design == "4b_dekor" && OneOf(code4, {"360", "380", "400"}) &&
+  if (code5 == "S" && design == "4b_dekor" && KessaOneOf(code4, {"360", "380", "400"}) &&
       !Marker(*this, CHILD_MARKER_1272_129, "25")) {
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaText.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaLinePass.h"
@@ -219,25 +220,18 @@ RowModel FindRowModel(CPO_QX* cabinet, const Finishes& f, const std::string& mod
   return row;
 }
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> values) {
-  for (const char* v : values) {
-    if (value == v) return true;
-  }
-  return false;
-}
-
 // Fronts the article allows only in certain pictures or finishes; false when the host gives no marker.
 bool CheckArticleFronts(CPO_QX* cabinet, const std::string& article, const Finishes& f) {
   CQxInfoCenter* info = GetQxInfoCenter();
   if (info->CtpTableGetInfoValue(cabinet, CTP_KESSA_ARTIKELPRUEFUNG_FRONT3_8_L, 0L, article, "", true) != 0 &&
-      !OneOf(f.picture.value,
-             {"kov4_front_3", "kov4_front_4", "kov4_front_5", "kov4_front_6", "kov4_front_7", "kov4_front_8"}) &&
+      !KessaOneOf(f.picture.value,
+                  {"kov4_front_3", "kov4_front_4", "kov4_front_5", "kov4_front_6", "kov4_front_7", "kov4_front_8"}) &&
       MarkMurvenGa(cabinet, CHILD_MARKER_1272_126, "63") == nullptr) {
     return false;
   }
   return info->CtpTableGetInfoValue(cabinet, CTP_KESSA_ARTIKELPRUEFUNG_HG_L, 0L, article, "", true) == 0 ||
-         OneOf(f.front.value, {"hg_weiss", "hg_cappuccino", "hg_fango", "glanzsoftgrey", "glas_kristallweiss",
-                               "glas_seidengrau", "glas_basalt", "grauspiegel"}) ||
+         KessaOneOf(f.front.value, {"hg_weiss", "hg_cappuccino", "hg_fango", "glanzsoftgrey", "glas_kristallweiss",
+                                    "glas_seidengrau", "glas_basalt", "grauspiegel"}) ||
          MarkMurvenGa(cabinet, CHILD_MARKER_1272_127, "62") != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaText.h"
 #include "frame/KessaErrorFrame.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMath3D.h"
@@ -16,12 +17,6 @@ constexpr double kHandleHeight = 896.0;
 constexpr double kHandleClearance = 10.0;
 constexpr char kBarHandle[] = "griff_stange";
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> values) {
-  for (const char* candidate : values)
-    if (value == candidate) return true;
-  return false;
-}
-
 std::string FinishText(CPO_QX* object, long property) {
   long key = JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, property, false, false);
   return JtTools::GetAusf_Von_VI_Mit_DaModellNr(object, property, key, true, false, "", false);
@@ -32,9 +27,10 @@ std::string Wk50Suffix(CPO_QX* handle, const CPO_QX* top) {
   if (top == nullptr) return "";
   const std::string code5 = top->GetStringGlobal(ATTR_TYPE_CODE_5, "");
   const std::string code4 = top->GetStringGlobal(ATTR_TYPE_CODE_4, "");
-  if (!OneOf(code5, {"N", "TE", "R_LI", "R_RE", "E", "E90"}) || OneOf(code4, {"2TU", "2TU_K", "2TO", "2TO_K"}))
+  if (!KessaOneOf(code5, {"N", "TE", "R_LI", "R_RE", "E", "E90"}) ||
+      KessaOneOf(code4, {"2TU", "2TU_K", "2TO", "2TO_K"}))
     return "";
-  return OneOf(FinishText(handle, AUSF_PROP_503), {"griff_n2w", "griff_n2g"}) ? "_lang" : "";
+  return KessaOneOf(FinishText(handle, AUSF_PROP_503), {"griff_n2w", "griff_n2g"}) ? "_lang" : "";
 }
 
 bool HandleShown(CPO_QX* handle, CPO_QX* top, const std::string& name, const std::string& front,
@@ -91,7 +87,7 @@ void C_KESSA_JT_GRIFFPOSITION::Run() {
       const long change =
           info->CtpTableGetInfoValue(this, CTP_KESSA_GRIFF_GRIFFSTANGE_WECHSEL_L, 0L, frontImage, "", true);
       const std::string grip = ActiveFinishLookup(this, "SCHRANK_GRIFF").value;
-      if (!OneOf(grip, {"kov5_griff_d", "kov5_griff_f", "kov5_griff_m"}) && change != 0) {
+      if (!KessaOneOf(grip, {"kov5_griff_d", "kov5_griff_f", "kov5_griff_m"}) && change != 0) {
         longBar = "_lang";
         height = 0.0;
       }

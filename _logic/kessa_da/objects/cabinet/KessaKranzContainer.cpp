@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaText.h"
 #include "kessa_keys.h"
 #include "qx/core/CPO_QX.h"
 #include "qx/tables/CQxInfoCenter.h"
@@ -73,10 +74,6 @@ void Line(CPO_QX& master, const QxPoint& from, const QxPoint& to) {
   master.Graphics().AddLine(from, to, 1, -11.0, -1);
 }
 
-bool OneOf(const std::string& value, const char* a, const char* b) {
-  return value == a || value == b;
-}
-
 // The front profile along the top edge: its top and bottom front lines and its back line, and at a free end the
 // return to the front.
 void DrawStraightOutline(CPO_QX& master, const std::string& rowPlace, double inset) {
@@ -89,8 +86,8 @@ void DrawStraightOutline(CPO_QX& master, const std::string& rowPlace, double ins
   a.y += kProfileDepth;
   b.y += kProfileDepth;
   Line(master, a, b);
-  if (OneOf(rowPlace, "AE", "AE_L")) Line(master, a, Offset(a, 0, -kProfileDepth, 0));
-  if (OneOf(rowPlace, "AE", "AE_R")) Line(master, b, Offset(b, 0, -kProfileDepth, 0));
+  if (KessaOneOf(rowPlace, {"AE", "AE_L"})) Line(master, a, Offset(a, 0, -kProfileDepth, 0));
+  if (KessaOneOf(rowPlace, {"AE", "AE_R"})) Line(master, b, Offset(b, 0, -kProfileDepth, 0));
 }
 
 // The corner crown: a leg along the back towards the corner and a leg along the right side, each with its two
@@ -109,7 +106,7 @@ void DrawCornerOutline(CPO_QX& master, const std::string& rowPlace) {
   a.z -= kProfileHeight;
   b.z -= kProfileHeight;
   Line(master, a, b);
-  if (OneOf(rowPlace, "AE_L", "AE")) Line(master, a, Offset(a, 0, kProfileDepth, 0));
+  if (KessaOneOf(rowPlace, {"AE_L", "AE"})) Line(master, a, Offset(a, 0, kProfileDepth, 0));
 
   const double side = -(offsetR - 20.0);
   QxPoint c = Offset(master.GetP7(), side, -(offsetL + 55.0), kCrownRise);
@@ -121,7 +118,7 @@ void DrawCornerOutline(CPO_QX& master, const std::string& rowPlace) {
   c.z -= kProfileHeight;
   d.z -= kProfileHeight;
   Line(master, c, d);
-  if (OneOf(rowPlace, "AE_R", "AE")) Line(master, d, Offset(d, kProfileDepth, 0, 0));
+  if (KessaOneOf(rowPlace, {"AE_R", "AE"})) Line(master, d, Offset(d, kProfileDepth, 0, 0));
 }
 
 // Containers of the master: small ones at a place, or pieces with the master's size at its origin.

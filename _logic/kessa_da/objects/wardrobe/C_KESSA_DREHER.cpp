@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaText.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
 #include "kessa_keys.h"
@@ -47,7 +48,7 @@ void CheckFinishes(CPO_QX& wardrobe, const Finishes& f) {
   CQxVectorString materials;
   SplitString(restricted, "#", materials, false);
   if (materials.IsValueInList(f.material.text) &&
-      !KessaKvtOneOf(f.carcass.text, {"weiss", "fango", "schwarz", "seidengrau"})) {
+      !KessaOneOf(f.carcass.text, {"weiss", "fango", "schwarz", "seidengrau"})) {
     Mark(wardrobe, "38");
   }
 }
@@ -84,7 +85,7 @@ bool PlaceAtCorner(CPO_QX& wardrobe, const std::string& program) {
 bool PlaceInRow(CPO_QX& wardrobe) {
   const KessaKvtRow row = ReadKessaKvtRow(wardrobe);
   if (!RelayKessaKvtRearStrips(wardrobe, row)) return false;
-  if (!KessaKvtOneOf(KessaKvtCode5(wardrobe), {"R_LI", "R_RE"}) &&
+  if (!KessaOneOf(KessaKvtCode5(wardrobe), {"R_LI", "R_RE"}) &&
       !MakeKessaKvtPart(wardrobe, CHILD_SIDE_PANEL, "Seitenblende")) {
     return false;
   }

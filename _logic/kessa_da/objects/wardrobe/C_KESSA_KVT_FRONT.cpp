@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaText.h"
 #include "frame/KessaErrorFrame.h"
 #include "kessa_keys.h"
 #include "objects/wardrobe/KessaKvtReihe.h"
@@ -76,7 +77,7 @@ std::string MixSuffix(CPO_QX& front, const Finishes& f) {
 void WriteMixSuffixes(CPO_QX& front, CPO_QX* master, const Finishes& f, const std::string& code5) {
   std::string suffix;
   if (code5 == "S" && f.mix == "mix_spiegel") suffix = "_mix";
-  const bool design3 = KessaKvtOneOf(f.material, {"3b_dekor", "3z_dekor"});
+  const bool design3 = KessaOneOf(f.material, {"3b_dekor", "3z_dekor"});
   if ((code5 == "S" && f.material == "3b_dekor") || f.material == "3z_dekor") {
     if (const std::string mixed = MixSuffix(front, f); !mixed.empty()) suffix = mixed;
   }
@@ -96,7 +97,7 @@ void AnimateWideFront(CPO_QX& front, const std::string& name) {
   if (name.size() < kSlideCodeAt + 2) return;
   const std::string code = name.substr(kSlideCodeAt, 2);
   CPO_QX* parent = front.GetParentLO();
-  if (!KessaKvtOneOf(code, {"ML", "MR"}) || parent == nullptr) return;
+  if (!KessaOneOf(code, {"ML", "MR"}) || parent == nullptr) return;
   const double direction = code == "MR" ? -1.0 : 1.0;
   parent->AnimationReset();
   parent->AnimationAddTranslation(kSlideShare * front.GetDimX() * direction, 0, 0, 0, kSlideDuration, 1);
@@ -144,22 +145,22 @@ void EvaluateFront(C_KESSA_KVT_FRONT& front, KessaErrorFrame& frame) {
   const std::string code5 = front.GetStringGlobal(ATTR_TYPE_CODE_5, "", 0);
   const std::string family =
       JtTools::GetAusfFamilie_VonProgproperties(manufacturer, program, f.frontKey, f.front, true, 6);
-  const bool standardWidth = KessaKvtOneOf(code4, {"50", "60", "100", "120"});
+  const bool standardWidth = KessaOneOf(code4, {"50", "60", "100", "120"});
   WriteMixSuffixes(front, master, f, code5);
   WriteReferenceHeight(front, master, code5);
 
-  const bool hinged = KessaKvtOneOf(code5, {"D", "R_LI", "R_RE"});
-  const std::string glass = KessaKvtOneOf(family, {"spiegel", "farbglas", "mattglas"}) ? "_glas" : "";
+  const bool hinged = KessaOneOf(code5, {"D", "R_LI", "R_RE"});
+  const std::string glass = KessaOneOf(family, {"spiegel", "farbglas", "mattglas"}) ? "_glas" : "";
   const std::string size = hinged ? "D" : code4;
   const std::string bodyHandle = f.handle == "griff_korpus" ? "_kgriff" : "";
-  const bool wide = code5 == "S" && KessaKvtOneOf(code4, {"360", "380", "400"});
+  const bool wide = code5 == "S" && KessaOneOf(code4, {"360", "380", "400"});
   if (wide) name = name.size() > kWideNameCut ? name.substr(0, name.size() - kWideNameCut) : "";
   const std::string specialWidth = standardWidth && f.material == "8_dekor" ? "_sonderbreite" : "";
   GeometryRecord{KessaBox{front.GetDim(), {}, {}}, name + "_" + size + glass + bodyHandle + specialWidth}.Make(
       &front, CHILD_BODY);
   if (wide) AnimateWideFront(front, name);
 
-  if (hinged && !KessaKvtOneOf(f.material, {"5b_dekor", "5b_teilmassiv"})) MakeHandle(front, f, program, code5);
+  if (hinged && !KessaOneOf(f.material, {"5b_dekor", "5b_teilmassiv"})) MakeHandle(front, f, program, code5);
   if (hinged) {
     const KessaBox box{front.GetDim(), {}, {}};
     GeometryRecord{box, "innenspiegelContainer"}.Make(&front, CHILD_PART_20_0);

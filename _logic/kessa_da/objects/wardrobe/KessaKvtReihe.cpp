@@ -37,13 +37,6 @@ bool IsHingedDoor(const CPO_QX* object) {
 
 }  // namespace
 
-bool KessaKvtOneOf(const std::string& value, std::initializer_list<const char*> texts) {
-  for (const char* text : texts) {
-    if (value == text) return true;
-  }
-  return false;
-}
-
 bool MakeKessaKvtPart(CPO_QX& wardrobe, KessaChildId id, const std::string& name, double y) {
   const GeometryRecord part{KessaBox{wardrobe.GetDim(), {0.0, y, 0.0}, {}}, name};
   return part.Make(&wardrobe, id) != nullptr;

@@ -44,9 +44,6 @@ struct KessaKvtStripForm {
 
 bool MakeKessaKvtStrips(CPO_QX& wardrobe, const KessaKvtRow& row, const KessaKvtStripForm& form);
 
-// Whether the value is one of the texts.
-bool KessaKvtOneOf(const std::string& value, std::initializer_list<const char*> texts);
-
 // The type code 5 of an object through the global read: "S" sliding-door, "D" hinged-door wardrobe.
 std::string KessaKvtCode5(const CPO_QX& object);
 
