@@ -1,8 +1,5 @@
 #include "GlobalScene.h"
 
-#include "qx/core/CVars.h"
-#include "qx/core/QxPickState.h"
-
 namespace {
 
 const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}};
@@ -46,10 +43,5 @@ CPO_QX* GlobalTest::Place(long type, const std::string& program, QxPoint dim, Qx
 }
 
 bool GlobalTest::Drop(CPO_QX* master, CPO_QX* hit, long side, QxPoint pick) {
-  QxPickState::Get().SetHit(hit);
-  QxPickState::Get().SetPickPointLocal(pick);
-  GetVarGlobalTemp()->SetLong(GVAR_DROP_SIDE, side);
-  double matrix[4][4];
-  master->GetWorldMatrix().CopyTo(matrix);
-  return master->SetAlignByDrop(0, matrix);
+  return KessaDrop(master, hit, side, pick);
 }
