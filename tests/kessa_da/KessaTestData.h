@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "QxTempFolder.h"
+#include "qx/core/QxTypes.h"
 
 // Table name (file name without ".qxt") to its rows, one "~"-separated row per line.
 using KessaTables = std::map<std::string, std::string>;
@@ -41,3 +42,7 @@ CPO_QX* KessaChild(const CPO_QX* object, const std::string& pair);
 // An object's order positions as (identity pair, article number, quantity).
 using KessaPosition = std::tuple<std::string, std::string, long>;
 std::set<KessaPosition> KessaPositions(const CPO_QX* object);
+
+// Drops the master as the host does: the hit object, the pick point in the hit's coordinates and the drop side; the
+// drop matrix keeps the master's own placement. The master's answer.
+bool KessaDrop(CPO_QX* master, CPO_QX* hit, long side, const QxPoint& pick);

@@ -6,6 +6,8 @@
 #include "kessa_keys.h"
 #include "qx/core/CPO_QX.h"
 #include "qx/core/CQxMc.h"
+#include "qx/core/CVars.h"
+#include "qx/core/QxPickState.h"
 #include "qx/tables/CQxProductValues.h"
 
 namespace fs = std::filesystem;
@@ -45,4 +47,13 @@ std::set<KessaPosition> KessaPositions(const CPO_QX* object) {
                       child->GetLongLocalTemp(ATTR_POS_QUANTITY, -1)});
   }
   return positions;
+}
+
+bool KessaDrop(CPO_QX* master, CPO_QX* hit, long side, const QxPoint& pick) {
+  QxPickState::Get().SetHit(hit);
+  QxPickState::Get().SetPickPointLocal(pick);
+  GetVarGlobalTemp()->SetLong(GVAR_DROP_SIDE, side);
+  double matrix[4][4];
+  master->GetWorldMatrix().CopyTo(matrix);
+  return master->SetAlignByDrop(0, matrix);
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "qx/core/CVars.h"
-#include "qx/core/QxPickState.h"
-
 namespace {
 
 const std::map<std::string, long> kProgramNumbers = {{"31BX", 31}, {"LUDA", 32}, {"5823", 33},
@@ -117,12 +114,7 @@ CPO_QX* AddonTest::Place(long type, const std::string& program, QxPoint dim, QxP
 }
 
 bool AddonTest::Drop(CPO_QX* piece, CPO_QX* hit, long side, QxPoint pick) {
-  QxPickState::Get().SetHit(hit);
-  QxPickState::Get().SetPickPointLocal(pick);
-  GetVarGlobalTemp()->SetLong(GVAR_DROP_SIDE, side);
-  double matrix[4][4];
-  piece->GetWorldMatrix().CopyTo(matrix);
-  return piece->SetAlignByDrop(0, matrix);
+  return KessaDrop(piece, hit, side, pick);
 }
 
 std::string AddonMarker(const CPO_QX* object, const std::string& pair) {

@@ -1,0 +1,20 @@
+#pragma once
+#include "frame/KessaErrorFrame.h"
+#include "frame/bases/C_KESSA_MASTERPO_GLOBAL.h"
+
+// The evaluation shared by the free-standing cross-line wardrobes (hinged and sliding doors): property keys and the
+// complete article number, the cross-line master pass, the body, the crown and frame surround, the inclusive
+// accessories' order texts and the children. The kind carries what differs between the two wardrobes.
+struct KessaGlobalWardrobeKind {
+  KessaFrameSite frame;
+  // Program "ROFE": the drawer offset follows finish 708.
+  bool drawerOffset = false;
+  // Distance strips towards neighbouring hinged-door units after the crown placement.
+  bool distanceStrips = false;
+};
+
+void RunKessaGlobalWardrobe(C_KESSA_MASTERPO_GLOBAL& wardrobe, const KessaGlobalWardrobeKind& kind);
+
+// Writes the object's inclusive accessories (CTP row = its article number, "#"-separated article numbers) as order
+// texts: a header, then one "<article> = <long text>" per accessory. Nothing when the object has none.
+void PutKessaInclusiveAccessoryTexts(CPO_QX* object);

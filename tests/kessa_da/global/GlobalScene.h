@@ -1,0 +1,35 @@
+#pragma once
+// A test scene for the cross-line masters: the plug-in registered with the host and product data for the programs
+// "ROFE" (drawer offset by finish 708, inclusive accessories, distance strip 16, outer side 19) and "GLB0" (no
+// distance strip), with the finish keys <program number>00 + property. Helpers place masters as a catalogue does,
+// drop them as the host does and read what they leave.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "KessaTestData.h"
+#include "QxTestScene.h"
+#include "kessa_keys.h"
+
+class GlobalTest : public ::testing::Test {
+ protected:
+  GlobalTest();
+  void SetUp() override;
+
+  // A master of the type in the program, with its finishes by property number.
+  CPO_QX* Place(long type, const std::string& program, QxPoint dim, QxPoint pos = {},
+                const std::map<long, std::string>& finishes = {}, const std::string& article = "");
+  // Drops the master as the host does: the hit object, the pick point in the hit's coordinates and the side; the
+  // drop matrix keeps the master's own placement. The master's answer.
+  bool Drop(CPO_QX* master, CPO_QX* hit, long side, QxPoint pick = {100, 50, 0});
+  // One host pass over the scene (neighbour tables filled, every top-level object run).
+  void Pass() { scene.mc().Evaluate(); }
+
+  QxTestScene scene;
+  KessaTestData data;
+};
+
+// The attribute id of a finish property in a program of the test data.
+long GlobalFinishKey(const std::string& program, long property);

@@ -1,0 +1,47 @@
+#include "GlobalScene.h"
+
+namespace {
+
+const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}};
+
+std::map<std::string, KessaTables> Tables() {
+  return {
+      {"ROFE",
+       {{"ROFE-ausfuehrungen", "708~4100708\n"},
+        {"ROFE-ctp",
+         "*~CTP_KESSA_INFOKONSTANTE_D~ABSTAND_DISTANZLEISTE_DREHER_SCHWEBER~~16\n"
+         "*~CTP_KESSA_INFOKONSTANTE_D~GA_AUSSENSEITE_DX~~19\n"
+         "*~CTP_KESSA_INFOKONSTANTE_D~GA_REGALELEMENT_AUSSENSEITE_DX~~25\n"
+         "*~CTP_KESSA_ZUBEHOERPOS_INCLUSIVE_S~DT2~~Z1#Z2\n"
+         "*~CTP_KESSA_ZUBEHOERPOS_INCLUSIVE_S~DT1~~Z1\n"},
+        {"ROFE-artikel", "Z1~1~Kleiderstange~~\nZ2~1~Schuhablage~~\n"}}},
+      {"GLB0", {{"GLB0-ausfuehrungen", "708~4200708\n"}}},
+      {"_global", {{"texte", "kessa-global~cpp_komplettartikel_zubehoer~de~Im Lieferumfang enthalten\n"}}},
+  };
+}
+
+}  // namespace
+
+GlobalTest::GlobalTest() : data(Tables()) {}
+
+void GlobalTest::SetUp() {
+  ASSERT_TRUE(data.errors().empty()) << data.errors().front();
+  RegisterKessaLibrary(scene.mc());
+}
+
+long GlobalFinishKey(const std::string& program, long property) {
+  return kProgramNumbers.at(program) * 100000 + property;
+}
+
+CPO_QX* GlobalTest::Place(long type, const std::string& program, QxPoint dim, QxPoint pos,
+                          const std::map<long, std::string>& finishes, const std::string& article) {
+  CPO_QX* master = scene.Place(type, "kessa", nullptr, dim, pos);
+  master->AddString(ATTR_PROGRAM_CODE, program, true);
+  if (!article.empty()) master->AddString(ATTR_ARTICLE_NO, article, true);
+  for (const auto& [property, finish] : finishes) master->AddString(GlobalFinishKey(program, property), finish, true);
+  return master;
+}
+
+bool GlobalTest::Drop(CPO_QX* master, CPO_QX* hit, long side, QxPoint pick) {
+  return KessaDrop(master, hit, side, pick);
+}
