@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PaviskScene.h"
 #include "qx/core/CPO_QX.h"
@@ -20,6 +21,7 @@ const PaviskRows kRows = {
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~BEIMOEBEL_GRIFF~~604\n"
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~BEIMOEBEL_FUSS~~605\n"
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~BEIMOEBEL_REGAL~~606\n"
+       "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~BEIMOEBEL_NISCHE~~606\n"
        "*~CTP_KESSA_PAVISK_FUSSHOEHE_DZ_D~metall~~100\n"
        "*~CTP_KESSA_PAVISK_FUSSHOEHE_DZ_D~ohne~~0\n"
        "BMF~CTP_KESSA_INFOKONSTANTE_L~BEIMOEBEL_GESAMTAUSWERTUNG_L~~1\n"},
@@ -101,6 +103,95 @@ TEST_F(PaviskAddon, TheFullEvaluationFlagAddsHandleAndFootToBothQueriesAndThePri
     Evaluate(piece);
     EXPECT_EQ(piece->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), c.complete) << c.article;
     EXPECT_EQ(std::count(piece->RedBoxes().begin(), piece->RedBoxes().end(), "9"), c.redBox ? 1 : 0) << c.article;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class PaviskShelf : public PaviskAddon {
+ protected:
+  CPO_QX* Shelf(const std::string& name, long alignMode, long type = TYPEID_PAVISK_REGAL) {
+    CPO_QX* shelf = scene.PlaceNamed(name, type, "kessa", nullptr, {450, 400, 1800}, {3000.0 * ++placed, 0, 0});
+    shelf->AddString(ATTR_PROGRAM_CODE, "PV", true);
+    shelf->AddString(ATTR_ARTICLE_NO, name, true);
+    shelf->AddString(4100606, "buche", true);
+    shelf->AddLong(ATTR_ALIGN_MODE, alignMode, true);
+    return shelf;
+  }
+
+  std::vector<std::string> Args(const std::string& call) {
+    const auto calls = scene.recorder().CallsNamed(call);
+    return calls.empty() ? std::vector<std::string>{} : calls.back().args;
+  }
+};
+
+TEST_F(PaviskShelf, AStackedRightShelfWritesItsStackingDataAndDropsByIt) {
+  CPO_QX* shelf = Shelf("RG1_R", 20);
+  Evaluate(shelf);
+  EXPECT_EQ(shelf->GetLongLocal(ATTR_TETRIS_MODE, 0), 2);
+  EXPECT_DOUBLE_EQ(shelf->GetDoubleLocal(ATTR_TETRIS_MODE, 0.0), 399.0);
+  EXPECT_DOUBLE_EQ(shelf->GetDoubleLocal(ATTR_TETRIS_VALUE_2, 0.0), 1603.6);
+  EXPECT_EQ(shelf->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), "RM.RG1_");
+  const std::vector<std::string> polygons = Args("MakePolygons4Tetris");
+  ASSERT_GE(polygons.size(), 5u);
+  EXPECT_EQ(polygons[1], "7");
+  EXPECT_EQ(polygons[2], "2");
+  EXPECT_DOUBLE_EQ(std::stod(polygons[3]), 399.0);
+  EXPECT_DOUBLE_EQ(std::stod(polygons[4]), 1603.6);
+
+  double matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  scene.recorder().Reset();
+  shelf->SetAlignByDrop(0, matrix);
+  const std::vector<std::string> drop = Args("SetAlignByDropTetris");
+  ASSERT_EQ(drop.size(), 9u);
+  EXPECT_EQ(drop[6], "2");
+  EXPECT_DOUBLE_EQ(std::stod(drop[7]), 399.0);
+  EXPECT_DOUBLE_EQ(std::stod(drop[8]), 1603.6);
+}
+
+TEST_F(PaviskShelf, OutsideStackingModeTheShelfWritesNoStackingDataAndTakesTheMasterDrop) {
+  CPO_QX* shelf = Shelf("RG1_R", 19);
+  Evaluate(shelf);
+  EXPECT_EQ(shelf->GetLongLocal(ATTR_TETRIS_MODE, -1), -1);
+  EXPECT_TRUE(Args("MakePolygons4Tetris").empty());
+  double matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  scene.recorder().Reset();
+  shelf->SetAlignByDrop(0, matrix);
+  EXPECT_TRUE(Args("SetAlignByDropTetris").empty());
+  EXPECT_FALSE(Args("SetAlignByDrop_Masterpo").empty());
+}
+
+TEST_F(PaviskShelf, NamesSideAndMarkerOfNicheAndShelf) {
+  const struct {
+    const char* name;
+    long type;
+    const char* program;
+    const char* complete;
+    long side;
+    bool marker;
+  } cases[] = {
+      {"RG1_R", TYPEID_PAVISK_REGAL, "PV", "RM.RG1_", 2, false},
+      {"R_R", TYPEID_PAVISK_REGAL, "PV", "RM.R_R", 1, false},
+      {"RG2", TYPEID_PAVISK_REGAL, "PV", "RM.RG2", 1, false},
+      {"NI1", TYPEID_PAVISK_NISCHE, "PV", "RM.NI1", 0, false},
+      {"RG3_R", TYPEID_PAVISK_REGAL, "PD", ".", 1, true},
+      {"NI2", TYPEID_PAVISK_NISCHE, "PD", ".", 0, true},
+  };
+  for (const auto& c : cases) {
+    CPO_QX* object = Shelf(c.name, 20, c.type);
+    object->AddString(ATTR_PROGRAM_CODE, c.program, true);
+    if (std::string(c.program) == "PD") object->AddString(4100606, "", true);
+    Evaluate(object);
+    EXPECT_EQ(object->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), c.complete) << c.name;
+    EXPECT_EQ(object->GetLongLocal(ATTR_TETRIS_MODE, 0), c.side) << c.name;
+    const CPO_QX* marker = KessaChild(object, "1272.125");
+    EXPECT_EQ(marker != nullptr, c.marker) << c.name;
+    if (marker != nullptr) {
+      EXPECT_EQ(marker->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "9");
+    }
+    EXPECT_EQ(Graphic(object, "10.0"), c.name);
   }
 }
 
