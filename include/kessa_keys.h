@@ -245,6 +245,7 @@ inline constexpr char CTP_KESSA_VURM_BETTZUSATZ_ARTNR_S[] = "CTP_KESSA_VURM_BETT
 inline constexpr char CTP_KESSA_ZUBEHOERPOS_INCLUSIVE_S[] = "CTP_KESSA_ZUBEHOERPOS_INCLUSIVE_S";
 inline constexpr char CTP_KESSA_BETT_BGNR_DEFAULT_S[] = "CTP_KESSA_BETT_BGNR_DEFAULT_S";
 inline constexpr char CTP_KESSA_GLUV_BETT_ARTNR_BELEUCHTUNG_S[] = "CTP_KESSA_GLUV_BETT_ARTNR_BELEUCHTUNG_S";
+inline constexpr char CTP_KESSA_PAVISK_FUSSHOEHE_DZ_D[] = "CTP_KESSA_PAVISK_FUSSHOEHE_DZ_D";
 
 // Host features describing the cabinet form type and its two connection offsets.
 inline constexpr char QX_CFT[] = "QX_CFT";
@@ -259,6 +260,9 @@ inline constexpr char KESSA_KRANZ_DX_MAX[] = "KESSA_KRANZ_DX_MAX";
 // Attribute ids of planning objects and their child records.
 inline constexpr long ATTR_ALIGN_GROUP = 10901;
 inline constexpr long ATTR_ALIGN_MODE = 10504;
+// Stacking data of an object placed by the stacking drop: side code (long 1500), first and second value (doubles).
+inline constexpr long ATTR_TETRIS_MODE = 1500;
+inline constexpr long ATTR_TETRIS_VALUE_2 = 1501;
 inline constexpr long ATTR_APPLIED_PLINTH_SHORTENING = 8881;
 inline constexpr long ATTR_ARTICLE_EXTRA_TEXT = 10604;
 inline constexpr long ATTR_ARTICLE_NO = 10501;
@@ -874,3 +878,4 @@ inline constexpr KessaChildId CHILD_MARKER_999999_93{999999, 93};
 inline constexpr KessaChildId CHILD_MARKER_1234_124{1234, 124};
 inline constexpr KessaChildId CHILD_POS_107{107, 12132};
 inline constexpr KessaChildId CHILD_POS_101_74567{101, 74567};
+inline constexpr KessaChildId CHILD_ADDON_FOOT{1564, 0};

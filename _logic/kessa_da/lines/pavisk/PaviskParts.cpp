@@ -37,3 +37,13 @@ CPO_QX* PaviskOrderPosition(CPO_QX* object, KessaChildId id, const std::string& 
   CQXBasicTools::SetPropertyKeysViaAusfBit(object, keyArticle, false, false);
   return position;
 }
+
+CPO_QX* PaviskComponentArticleLine(CPO_QX* component, const std::string& article) {
+  const ArticlePositionRecord record{
+      .box = KessaBox{component->GetDim(), {}, {}},
+      .article = article,
+      .quantity = 1,
+      .size = QxPoint{0.0, 0.0, 0.0},
+  };
+  return record.Make(component, CHILD_POS_103);
+}

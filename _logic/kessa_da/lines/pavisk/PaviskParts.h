@@ -24,3 +24,7 @@ bool PaviskSearchesQueryTables(const std::string& searchType);
 // when the host gives no position (the object still gets the keys).
 CPO_QX* PaviskOrderPosition(CPO_QX* object, KessaChildId id, const std::string& model, const std::string& article,
                             const std::string& keyArticle);
+
+// The article line (103, 12131) of a component over its own box: the article, quantity 1 and the sizes 0.0. Null
+// when the host gives no line.
+CPO_QX* PaviskComponentArticleLine(CPO_QX* component, const std::string& article);
