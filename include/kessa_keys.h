@@ -879,3 +879,4 @@ inline constexpr KessaChildId CHILD_MARKER_1234_124{1234, 124};
 inline constexpr KessaChildId CHILD_POS_107{107, 12132};
 inline constexpr KessaChildId CHILD_POS_101_74567{101, 74567};
 inline constexpr KessaChildId CHILD_ADDON_FOOT{1564, 0};
+inline constexpr KessaChildId CHILD_SURCHARGE_46554{46554, 34546};

@@ -35,7 +35,8 @@ constexpr long PaviskFinishKey(PaviskFinish finish) {
   return 4100000 + finish;
 }
 
-// Rows added to the tables of the programs: table suffix ("-ctp", "-q-artnr" ...) to rows, by program.
+// Rows added to the tables of the programs: table suffix ("-ctp", "-q-artnr" ...) to rows, by program; under
+// "_global" the manufacturer-wide tables by name ("texte").
 using PaviskRows = std::map<std::string, std::map<std::string, std::string>>;
 
 class PaviskScene : public ::testing::Test {

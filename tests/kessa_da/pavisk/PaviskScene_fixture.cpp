@@ -46,9 +46,11 @@ std::map<std::string, KessaTables> PaviskData(const PaviskRows& rows) {
     tables[program + "-ctp"] = "*~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~" + searchType + "\n" +
                                "*~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~" + searchType + "\n" + FinishRows();
     tables[program + "-ausfuehrungen"] = FinishKeys();
-    if (const auto added = rows.find(program); added != rows.end()) {
-      for (const auto& [suffix, text] : added->second) tables[program + suffix] += text;
-    }
+  }
+  // A program's rows go into its tables by suffix; the manufacturer-wide ones keep their bare table names.
+  for (const auto& [folder, added] : rows) {
+    const std::string prefix = folder == "_global" ? "" : folder;
+    for (const auto& [suffix, text] : added) data[folder][prefix + suffix] += text;
   }
   return data;
 }

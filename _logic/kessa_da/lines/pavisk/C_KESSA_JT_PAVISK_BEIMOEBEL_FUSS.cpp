@@ -6,7 +6,6 @@
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/pavisk/PaviskParts.h"
-#include "qx/jt/CQXArtikelTools.h"
 #include "qx/jt/CQXBasicTools.h"
 
 C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS::C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS() {
@@ -17,8 +16,6 @@ C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS::C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS() {
 
 void C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS::Run() {
   C_KESSA_JT::Run();
-  const std::string program = GetStringGlobal(ATTR_PROGRAM_CODE, "", 0);
-  const std::string manufacturer = GetStringGlobal(ATTR_MANUFACTURER, "", 0);
   PaviskPickCuboid(this, TYPEID_JT_PAVISK_BEIMOEBEL_FUSS);
   const bool searchesTables = SearchTypeTag(this, KessaQueryKind::kArticleNumber) == "MELTRAVON";
   const std::string foot = ActiveFinishLookup(this, "BEIMOEBEL_FUSS").value;
@@ -32,9 +29,7 @@ void C_KESSA_JT_PAVISK_BEIMOEBEL_FUSS::Run() {
   std::string article;
   if (searchesTables) {
     model = LineModelQuery(this, false, "BEIMOEBEL_FUSS", foot);
-    article = CQXArtikelTools::GetArtikelNrFromProgTable(manufacturer, program, GetDimX(), GetDimY(), GetDimZ(),
-                                                         TYPEID_JT_PAVISK_BEIMOEBEL_FUSS, foot, "", "", "", "", -1, "",
-                                                         nullptr, "", "", "", "", "");
+    article = PaviskProgramTableArticle(this, TYPEID_JT_PAVISK_BEIMOEBEL_FUSS, foot);
   }
   if (!model.empty() && !article.empty()) {
     CQXBasicTools::SetPropertyKeysViaAusfBit(this, article, false, false);

@@ -2,6 +2,7 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "qx/jt/CJtPolygonHelper.h"
+#include "qx/jt/CQXArtikelTools.h"
 #include "qx/jt/CQXBasicTools.h"
 #include "qx/jt/JtTools.h"
 
@@ -38,12 +39,20 @@ CPO_QX* PaviskOrderPosition(CPO_QX* object, KessaChildId id, const std::string& 
   return position;
 }
 
-CPO_QX* PaviskComponentArticleLine(CPO_QX* component, const std::string& article) {
+CPO_QX* PaviskComponentArticleLine(CPO_QX* component, const std::string& article, std::optional<long> kind) {
   const ArticlePositionRecord record{
       .box = KessaBox{component->GetDim(), {}, {}},
       .article = article,
       .quantity = 1,
+      .kind = kind,
       .size = QxPoint{0.0, 0.0, 0.0},
   };
   return record.Make(component, CHILD_POS_103);
+}
+
+std::string PaviskProgramTableArticle(const CPO_QX* component, long typeId, const std::string& key) {
+  return CQXArtikelTools::GetArtikelNrFromProgTable(component->GetStringGlobal(ATTR_MANUFACTURER, "", 0),
+                                                    component->GetStringGlobal(ATTR_PROGRAM_CODE, "", 0),
+                                                    component->GetDimX(), component->GetDimY(), component->GetDimZ(),
+                                                    typeId, key, "", "", "", "", -1, "", nullptr, "", "", "", "", "");
 }

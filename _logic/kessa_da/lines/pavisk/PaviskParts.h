@@ -3,6 +3,7 @@
 // type code of the unit an object stands in, whether a search-type tag lets the program's query tables find model
 // and article numbers, and the order position of a front or carcass.
 
+#include <optional>
 #include <string>
 
 #include "kessa_keys.h"
@@ -25,6 +26,11 @@ bool PaviskSearchesQueryTables(const std::string& searchType);
 CPO_QX* PaviskOrderPosition(CPO_QX* object, KessaChildId id, const std::string& model, const std::string& article,
                             const std::string& keyArticle);
 
-// The article line (103, 12131) of a component over its own box: the article, quantity 1 and the sizes 0.0. Null
-// when the host gives no line.
-CPO_QX* PaviskComponentArticleLine(CPO_QX* component, const std::string& article);
+// The article line (103, 12131) of a component over its own box: the article, quantity 1, the sizes 0.0 and the kind
+// when one is given. Null when the host gives no line.
+CPO_QX* PaviskComponentArticleLine(CPO_QX* component, const std::string& article,
+                                   std::optional<long> kind = std::nullopt);
+
+// The article number the program's article table gives a component of its own size and type id for the search key;
+// manufacturer and program are the component's (global reads). "" without a row.
+std::string PaviskProgramTableArticle(const CPO_QX* component, long typeId, const std::string& key);
