@@ -344,6 +344,8 @@ inline constexpr long ATTR_ROOF_31003 = 31003;
 inline constexpr long ATTR_ROOF_31005 = 31005;
 inline constexpr long ATTR_SCENE_DOUBLE_M10020 = -10020;
 inline constexpr long ATTR_SET_ARTICLE_FLAG = 10547;
+// Non-zero while a fitting insert has not yet entered its topmost object's surcharge-shelf count.
+inline constexpr long ATTR_SHELF_COUNT_PENDING = 5012;
 inline constexpr long ATTR_SHELF_SURCHARGE_CODE = 10595;
 inline constexpr long ATTR_SHIFTED_LEFT_MARK = 1338;
 inline constexpr long ATTR_SHIFTED_RIGHT_MARK = 1339;
