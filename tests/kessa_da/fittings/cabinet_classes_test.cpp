@@ -1,6 +1,6 @@
-// The cabinet fitting inserts leave the surcharge-shelf count of their topmost object when they are deleted, only
-// when they were counted and never below 0; the door property prints the free length under the roof from the rails
-// two levels up and hands the height raster to the host.
+// The cabinet fitting inserts leave the surcharge-shelf count of their topmost object when they are deleted, whether
+// or not their pending flag shows them counted, and never below 0; the door property prints the free length under the
+// roof from the rails two levels up and hands the height raster to the host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +26,7 @@ class CabinetFittingClasses : public KessaPropertyTest {
   CPO_QX* cabinet = nullptr;
 };
 
-TEST_F(CabinetFittingClasses, DeletingAnInsertLowersTheCountOnlyWhenItWasCounted) {
+TEST_F(CabinetFittingClasses, DeletingARelevantInsertLowersTheCount) {
   struct Case {
     long type;
     long relevant;
@@ -38,8 +38,8 @@ TEST_F(CabinetFittingClasses, DeletingAnInsertLowersTheCountOnlyWhenItWasCounted
       {TYPEID_SCH_FITTING_INSERT, 1, 0, 3, 2},
       {TYPEID_SCH_FITTING_TVREGAL, 5, 0, 1, 0},
       {TYPEID_SCH_FITTING_INSERT, 0, 0, 3, 3},     // not relevant
-      {TYPEID_SCH_FITTING_INSERT, 1, -1, 3, 3},    // never counted
-      {TYPEID_SCH_FITTING_TVREGAL, 1, 1, 3, 3},    // still pending
+      {TYPEID_SCH_FITTING_INSERT, 1, -1, 3, 2},    // pending flag never written
+      {TYPEID_SCH_FITTING_TVREGAL, 1, 1, 3, 2},    // still pending
       {TYPEID_SCH_FITTING_INSERT, 1, 0, 0, 0},     // never below 0
       {TYPEID_SCH_FITTING_INSERT_OA, 1, 0, 3, 3},  // the OA insert does not count
       {TYPEID_SCH_FITTING_INSERT_SEITENELEMENTE, 1, 0, 3, 3},
