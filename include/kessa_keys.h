@@ -873,3 +873,18 @@ inline constexpr KessaChildId CHILD_MARKER_999999_93{999999, 93};
 inline constexpr KessaChildId CHILD_MARKER_1234_124{1234, 124};
 inline constexpr KessaChildId CHILD_POS_107{107, 12132};
 inline constexpr KessaChildId CHILD_POS_101_74567{101, 74567};
+// Shelf-door fitting, headboard insert and bed plinth: hinge side and its flip request, the headboard's finish
+// switches, extra height and markers, the plinth's choice and corrections.
+inline constexpr char FN_KESSA_REGALTUER_ANSCHLAG_S[] = "FN_KESSA_REGALTUER_ANSCHLAG_S";
+inline constexpr long ATTR_HINGE_FLIP_REQUEST = 4001184;
+inline constexpr long ATTR_GRAPHIC_NAME_1003 = 1003;
+inline constexpr char FN_KESSA_KT_POLSTER_L[] = "FN_KESSA_KT_POLSTER_L";
+inline constexpr char FN_KESSA_KT_GLAS_L[] = "FN_KESSA_KT_GLAS_L";
+inline constexpr char FN_KESSA_KT_20KORPUS_L[] = "FN_KESSA_KT_20KORPUS_L";
+inline constexpr char FN_KESSA_KT_20ABS_L[] = "FN_KESSA_KT_20ABS_L";
+inline constexpr char FN_KESSA_KT_20AUFL_L[] = "FN_KESSA_KT_20AUFL_L";
+inline constexpr KessaChildId CHILD_MARKER_999999_98{999999, 98};
+inline constexpr KessaChildId CHILD_POS_111_1{111, 1};
+inline constexpr long ATTR_BED_PLINTH_ACTIVE = 4001153;
+inline constexpr char FN_KESSA_BETTSOCKEL_POSKORREKTUR_PY_D[] = "FN_KESSA_BETTSOCKEL_POSKORREKTUR_PY_D";
+inline constexpr char FN_KESSA_BETTSOCKEL_KUERZUNG_DY_D[] = "FN_KESSA_BETTSOCKEL_KUERZUNG_DY_D";
