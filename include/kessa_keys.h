@@ -886,5 +886,6 @@ inline constexpr char FN_KESSA_KT_20AUFL_L[] = "FN_KESSA_KT_20AUFL_L";
 inline constexpr KessaChildId CHILD_MARKER_999999_98{999999, 98};
 inline constexpr KessaChildId CHILD_POS_111_1{111, 1};
 inline constexpr long ATTR_BED_PLINTH_ACTIVE = 4001153;
+inline constexpr long AUSF_PROP_524 = 524;
 inline constexpr char FN_KESSA_BETTSOCKEL_POSKORREKTUR_PY_D[] = "FN_KESSA_BETTSOCKEL_POSKORREKTUR_PY_D";
 inline constexpr char FN_KESSA_BETTSOCKEL_KUERZUNG_DY_D[] = "FN_KESSA_BETTSOCKEL_KUERZUNG_DY_D";
