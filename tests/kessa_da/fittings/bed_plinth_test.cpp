@@ -20,17 +20,20 @@ class BedPlinth : public KessaFittingTest {
              {{"BS1-ausfuehrungen", "512~8100512\n522~8100522\n524~8100524\n"},
               {"BS1-q-bettsockelartnr", "SA140~140~V1\n"},
               {"BS1-q-bettsockelmodellnr", "SM1~eiche~weiss\nSMU~uni~weiss\n"}}},
+            // A program whose beds have no plain finish.
+            {"BS2", {{"BS2-ausfuehrungen", "524~8100524\n"}}},
         }) {}
 
   // A plinth below a bed of the width code and code 5 whose finishes are outer "eiche", carcass "weiss", plain "uni".
-  CPO_QX* Plinth(const std::string& width, long active = 0, const std::string& code5 = "V1") {
-    bed = Place(TYPEID_BEIMOEBEL_BETT, "BS1", {1400, 2100, 400});
+  CPO_QX* Plinth(const std::string& width, long active = 0, const std::string& code5 = "V1",
+                 const std::string& program = "BS1") {
+    bed = Place(TYPEID_BEIMOEBEL_BETT, program, {1400, 2100, 400});
     bed->AddString(ATTR_TYPE_CODE_4, width, true);
     bed->AddString(ATTR_TYPE_CODE_5, code5, true);
     bed->AddString(kOuterKey, "eiche", true);
     bed->AddString(kCarcassKey, "weiss", true);
     bed->AddString(kPlainKey, "uni", true);
-    CPO_QX* plinth = Place(TYPEID_EIGENSCH_BETTSOCKEL, "BS1", {1400, 2000, 150}, bed);
+    CPO_QX* plinth = Place(TYPEID_EIGENSCH_BETTSOCKEL, program, {1400, 2000, 150}, bed);
     if (active != 0) plinth->AddLong(ATTR_BED_PLINTH_ACTIVE, active, true);
     return plinth;
   }
@@ -104,6 +107,15 @@ TEST_F(BedPlinth, ChosenPlinthOrdersByItsFinishes) {
     EXPECT_EQ(plinth->GetStringLocal(kPlainKey, "-"), c.plinthFinish);
     for (long key : {kOuterKey, kCarcassKey, kPlainKey}) EXPECT_TRUE(plinth->IfIsKey(key));
   }
+}
+
+// Without a plain finish key the plinth finish is written under no attribute.
+TEST_F(BedPlinth, PlinthFinishNeedsAPlainFinishKey) {
+  CPO_QX* plinth = Plinth("140", 1, "V1", "BS2");
+  Run(plinth);
+  EXPECT_FALSE(plinth->ExistsStringLocal(0));
+  EXPECT_FALSE(plinth->IfIsKey(0));
+  EXPECT_TRUE(plinth->IfIsKey(kOuterKey));
 }
 
 // Whether chosen or not, the corrections are reset on every run and set only under a topmost object "5231".

@@ -147,6 +147,15 @@ TEST_F(HeadboardInsert, ExtraHeightReplacesTheHeightOnlyWhenPositive) {
   }
 }
 
+// Group A copies the upholstery finish onto the position only under a finish key; 31BX has none.
+TEST_F(HeadboardInsert, UpholsteryCopyNeedsAFinishKey) {
+  CPO_QX* headboard = Headboard("31BX", "31B0");
+  headboard->F_SL(FN_KESSA_KT_POLSTER_L, 1);
+  Run(headboard);
+  ASSERT_NE(KessaChild(headboard, "111.1"), nullptr);
+  EXPECT_FALSE(KessaChild(headboard, "111.1")->ExistsStringLocal(0));
+}
+
 TEST_F(HeadboardInsert, NoPositionLeavesNoLabel) {
   CPO_QX* headboard = Headboard("ZZ1", "ZZ1234");
   scene.faults().RefuseChild(headboard, CHILD_POS_111_1.main, CHILD_POS_111_1.sub);
