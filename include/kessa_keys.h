@@ -350,6 +350,8 @@ inline constexpr long ATTR_ROOF_31003 = 31003;
 inline constexpr long ATTR_ROOF_31005 = 31005;
 inline constexpr long ATTR_SCENE_DOUBLE_M10020 = -10020;
 inline constexpr long ATTR_SET_ARTICLE_FLAG = 10547;
+// Non-zero while a fitting insert has not yet entered its topmost object's surcharge-shelf count.
+inline constexpr long ATTR_SHELF_COUNT_PENDING = 5012;
 inline constexpr long ATTR_SHELF_SURCHARGE_CODE = 10595;
 inline constexpr long ATTR_SHIFTED_LEFT_MARK = 1338;
 inline constexpr long ATTR_SHIFTED_RIGHT_MARK = 1339;
@@ -880,3 +882,20 @@ inline constexpr KessaChildId CHILD_POS_107{107, 12132};
 inline constexpr KessaChildId CHILD_POS_101_74567{101, 74567};
 inline constexpr KessaChildId CHILD_ADDON_FOOT{1564, 0};
 inline constexpr KessaChildId CHILD_SURCHARGE_46554{46554, 34546};
+
+// Shelf-door fitting, headboard insert and bed plinth: hinge side and its flip request, the headboard's finish
+// switches, extra height and markers, the plinth's choice and corrections.
+inline constexpr char FN_KESSA_REGALTUER_ANSCHLAG_S[] = "FN_KESSA_REGALTUER_ANSCHLAG_S";
+inline constexpr long ATTR_HINGE_FLIP_REQUEST = 4001184;
+inline constexpr long ATTR_GRAPHIC_NAME_1003 = 1003;
+inline constexpr char FN_KESSA_KT_POLSTER_L[] = "FN_KESSA_KT_POLSTER_L";
+inline constexpr char FN_KESSA_KT_GLAS_L[] = "FN_KESSA_KT_GLAS_L";
+inline constexpr char FN_KESSA_KT_20KORPUS_L[] = "FN_KESSA_KT_20KORPUS_L";
+inline constexpr char FN_KESSA_KT_20ABS_L[] = "FN_KESSA_KT_20ABS_L";
+inline constexpr char FN_KESSA_KT_20AUFL_L[] = "FN_KESSA_KT_20AUFL_L";
+inline constexpr KessaChildId CHILD_MARKER_999999_98{999999, 98};
+inline constexpr KessaChildId CHILD_POS_111_1{111, 1};
+inline constexpr long ATTR_BED_PLINTH_ACTIVE = 4001153;
+inline constexpr long AUSF_PROP_524 = 524;
+inline constexpr char FN_KESSA_BETTSOCKEL_POSKORREKTUR_PY_D[] = "FN_KESSA_BETTSOCKEL_POSKORREKTUR_PY_D";
+inline constexpr char FN_KESSA_BETTSOCKEL_KUERZUNG_DY_D[] = "FN_KESSA_BETTSOCKEL_KUERZUNG_DY_D";

@@ -12,6 +12,7 @@ const QxAnswerForm* QxHostAnswers::AnswerFormOf(const std::string& call) {
   // Every recorded host procedure that answers, with the form of its answer.
   static const std::map<std::string, QxAnswerForm> kForms = {
       {"CalcMouseGear", {kNumbers, 2}},
+      {"EvaluateData4Print_RasterZ", {kWhole}},
       {"FrontAnschlagWechselEinzelFront", {kFlag}},
       {"GA_Artikelfindung", {kFlag}},
       {"GA_SetAlignByDrop", {kFlag}},

@@ -3,6 +3,8 @@
 #include "qx/diag/QxRecorder.h"
 #include "qx/files/CQxOsUtils.h"
 #include "qx/jt/JtTools.h"
+#include "qx/jt/QxCallArgs.h"
+#include "qx/jt/QxHostAnswers.h"
 #include "qx/print/CXXGraphController.h"
 
 namespace {
@@ -26,4 +28,9 @@ void JtTools::CXXTextSetPropAndDelTextHeader(CXXGraphItem* text) {
   if (t.size() < 4 || t[0] != '#' || !IsDigit(t[1]) || !IsDigit(t[2]) || t[3] != '#') return;
   text->weight = (t[1] - '0') * 10 + (t[2] - '0');
   text->text = t.substr(4);
+}
+
+long JtTools::EvaluateData4Print_RasterZ(CPO_QX* object, CQxExportViewData* view, double /*matrix*/[4][4]) {
+  qxcall::Record("EvaluateData4Print_RasterZ", object, view != nullptr ? view->viewType : 0L);
+  return QxHostAnswers::Get().Long("EvaluateData4Print_RasterZ", object, 0);
 }

@@ -137,6 +137,9 @@ class JtTools {
   // A text beginning with a header "#NN#" (two digits) takes NN as its weight and loses the header; other texts
   // stay as they are.
   static void CXXTextSetPropAndDelTextHeader(CXXGraphItem* text);
+  // The host's height raster of an object in a print view: recorded; the answer is a whole number, default 0. A
+  // positive answer means that the host has produced the object's print itself.
+  static long EvaluateData4Print_RasterZ(CPO_QX* object, CQxExportViewData* view, double matrix[4][4]);
 
   // ---- Materials (recorded) ------------------------------------------------------------------------------
   // The material number the host gives a colour text for the object and manufacturer; answer default 0.

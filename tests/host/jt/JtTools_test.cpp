@@ -152,6 +152,10 @@ TEST_F(JtToolsTest, AnswersDefaultPerObjectAndHooksSeeTheObjectDuringTheCall) {
 
   EXPECT_EQ(JtTools::GetSonderanfertigungIstZustand(a, 7, 0, 0, 0, 0, 0, 0, 1), 0);
   EXPECT_EQ(JtTools::GetFittingPointer(a), nullptr);
+  CQxExportViewData view;
+  view.viewType = 50;
+  double matrix[4][4] = {};
+  EXPECT_EQ(JtTools::EvaluateData4Print_RasterZ(a, &view, matrix), 0);
   double dx = 9.0;
   double dz = 9.0;
   // Without a set answer the steps come from the mouse point: here the host's idle point on the object's corner.
@@ -168,6 +172,12 @@ TEST_F(JtToolsTest, AnswersDefaultPerObjectAndHooksSeeTheObjectDuringTheCall) {
   EXPECT_EQ(JtTools::GetSonderanfertigungIstZustand(b, 7, 0, 0, 0, 0, 0, 0, 1), 64);
   EXPECT_EQ(JtTools::GetFittingPointer(a), fitting);
   EXPECT_EQ(JtTools::GetFittingPointer(b), nullptr);
+  answers.SetFor(b, "EvaluateData4Print_RasterZ", 3L);
+  EXPECT_EQ(JtTools::EvaluateData4Print_RasterZ(a, &view, matrix), 0);
+  EXPECT_EQ(JtTools::EvaluateData4Print_RasterZ(b, &view, matrix), 3);
+  const auto raster = scene.recorder().CallsNamed("EvaluateData4Print_RasterZ");
+  ASSERT_EQ(raster.size(), 3u);
+  EXPECT_EQ(raster[2].args, (std::vector<std::string>{"b", "50"}));
   JtTools::CalcMouseGear(a, dx, dz);
   EXPECT_EQ(dx, 12.5);
   EXPECT_EQ(dz, -3.0);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "KessaTestData.h"
 #include "QxTestScene.h"
@@ -29,6 +30,9 @@ class KessaPropertyTest : public ::testing::Test {
   CPO_QX* PlaceOption(long type, CPO_QX* parent, const std::string& choice, QxPoint dim = {600, 100, 900});
   // One host evaluation of the object.
   void Run(CPO_QX* object) { scene.mc().HostRun(object); }
+  // Prints the object as the host does, in the view type given, with the object's own placement; returned receives
+  // the print's answer.
+  std::vector<QxGraphicPrimitive> Print(CPO_QX* object, long view, long* returned = nullptr);
 
   QxTestScene scene;
   KessaTestData data;

@@ -76,3 +76,13 @@ long PositionKind(const CPO_QX* object, const std::string& pair) {
 std::string LabelText(const CPO_QX* object) {
   return object->ExistsStringLocal(ATTR_PRINT_LABEL_TEXT) ? object->GetStringLocal(ATTR_PRINT_LABEL_TEXT, "") : "-";
 }
+
+std::vector<QxGraphicPrimitive> KessaPropertyTest::Print(CPO_QX* object, long view, long* returned) {
+  CQxExportViewData data;
+  data.viewType = view;
+  double matrix[4][4];
+  object->GetWorldMatrix().CopyTo(matrix);
+  const long answer = object->EvaluateData4Print(&data, matrix);
+  if (returned != nullptr) *returned = answer;
+  return data.graphics.Items();
+}

@@ -9,19 +9,7 @@
 
 namespace {
 
-class PropertySkeleton : public KessaPropertyTest {
- protected:
-  // Prints the object as the host does: the view, the object's own placement.
-  std::vector<QxGraphicPrimitive> Print(CPO_QX* object, long view, long* returned = nullptr) {
-    CQxExportViewData data;
-    data.viewType = view;
-    double matrix[4][4];
-    object->GetWorldMatrix().CopyTo(matrix);
-    const long answer = object->EvaluateData4Print(&data, matrix);
-    if (returned != nullptr) *returned = answer;
-    return data.graphics.Items();
-  }
-};
+using PropertySkeleton = KessaPropertyTest;
 
 TEST_F(PropertySkeleton, TwoRunsKeepTheSameTwoChildrenWithTheSameValues) {
   CPO_QX* cabinet = Place(TYPEID_SCHRANK, {1000, 600, 2000});

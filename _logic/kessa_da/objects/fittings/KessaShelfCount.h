@@ -1,0 +1,9 @@
+#pragma once
+// The surcharge-shelf count of the fitting inserts: the topmost object's long feature
+// FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L counts the relevant inserts below it. A relevant insert that leaves the plan
+// lowers the count by one, whatever its pending flag 5012 shows; the count never goes below 0, since a negative
+// number of shelves would give the cabinet a wrong surcharge code.
+
+#include "qx/core/CPO_QX.h"
+
+void LeaveKessaShelfCount(CPO_QX& insert);
