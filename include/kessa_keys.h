@@ -376,6 +376,8 @@ inline constexpr long ATTR_LONG_10649 = 10649;
 inline constexpr long ATTR_STRING_4001230 = 4001230;
 inline constexpr long INFO_4001070 = 4001070;
 inline constexpr long INFO_14130 = 14130;
+// The desk top unit's article part in its assembly data.
+inline constexpr long INFO_4001196 = 4001196;
 inline constexpr long ATTR_CUSTOM_WIDTH = 4001183;
 inline constexpr long ATTR_NOTCH_DEPTH = 14133;
 inline constexpr long ATTR_NOTCH_HAND_ON = 4001110;
@@ -749,6 +751,9 @@ inline constexpr KessaChildId CHILD_PART_13656_0{13656, 0};
 inline constexpr KessaChildId CHILD_POS_14356{14356, 12453};
 inline constexpr KessaChildId CHILD_MARKER_1272_135{1272, 135};
 inline constexpr KessaChildId CHILD_PART_20_11{20, 11};
+// The end panel's thin side graphics, left and right.
+inline constexpr KessaChildId CHILD_PART_20_12{20, 12};
+inline constexpr KessaChildId CHILD_PART_20_13{20, 13};
 inline constexpr KessaChildId CHILD_POS_743535_5{743535, 5};
 inline constexpr KessaChildId CHILD_PART_45645_23423{45645, 23423};
 inline constexpr KessaChildId CHILD_BODY_1{10, 1};

@@ -140,12 +140,13 @@ void DelFinishKey(CPO_QX& object, long key);
 long KessaDropSide();
 
 // SearchTypeTag: how the program parameterises its model-number or article-number query (row "SYSTEM"; beds pass the
-// sub key "BETT"). "" when the program has no tag.
+// sub key "BETT"). The default ("" unless given) when the program has no tag.
 enum class KessaQueryKind { kModelNumber, kArticleNumber };
 
-inline std::string SearchTypeTag(const CPO_QX* object, KessaQueryKind query, const std::string& sub = "") {
+inline std::string SearchTypeTag(const CPO_QX* object, KessaQueryKind query, const std::string& sub = "",
+                                 const std::string& def = "") {
   const char* column = query == KessaQueryKind::kModelNumber ? CTP_KESSA_MODNR_SUCHTYP_S : CTP_KESSA_ARTNR_SUCHTYP_S;
-  return GetQxInfoCenter()->CtpTableGetInfoValue(object, column, std::string(), "SYSTEM", sub, true);
+  return GetQxInfoCenter()->CtpTableGetInfoValue(object, column, def, "SYSTEM", sub, true);
 }
 
 // InfoConstant: a named constant of the object's program, in the string, long or double column; the sub key is ""

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline constexpr long kEgSeparateSurroundKey = 5100520;
 
 class KessaPropertyTest : public ::testing::Test {
  protected:
-  KessaPropertyTest();
+  // The product data above, with the further program folders given.
+  explicit KessaPropertyTest(const std::map<std::string, KessaTables>& morePrograms = {});
   void SetUp() override;
 
   // An object of the plug-in of program EG1 below the parent (the scene root when null).

@@ -34,12 +34,19 @@ KessaTables ProgramTables() {
   };
 }
 
+std::map<std::string, KessaTables> WithPrograms(std::map<std::string, KessaTables> programs,
+                                                const std::map<std::string, KessaTables>& more) {
+  programs.insert(more.begin(), more.end());
+  return programs;
+}
+
 }  // namespace
 
-KessaPropertyTest::KessaPropertyTest()
-    : data({{"EG1", ProgramTables()},
-            {"31BX", {{"31BX-progproperties", "5100503~g1~Knopf~~~~h\n5100503~g2~Stange~~~~hg\n"}}},
-            {"_global", {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n-ArtNr-Zubehoer~ZWEIBEREICHE\n"}}}}) {}
+KessaPropertyTest::KessaPropertyTest(const std::map<std::string, KessaTables>& morePrograms)
+    : data(WithPrograms({{"EG1", ProgramTables()},
+                         {"31BX", {{"31BX-progproperties", "5100503~g1~Knopf~~~~h\n5100503~g2~Stange~~~~hg\n"}}},
+                         {"_global", {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n-ArtNr-Zubehoer~ZWEIBEREICHE\n"}}}},
+                        morePrograms)) {}
 
 void KessaPropertyTest::SetUp() {
   ASSERT_TRUE(data.errors().empty());
