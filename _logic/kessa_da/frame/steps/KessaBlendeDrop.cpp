@@ -24,9 +24,7 @@ void LayOnTop(CPO_QX& panel, const CPO_QX& hit) {
   panel.HSRun(0);
 }
 
-}  // namespace
-
-bool PlaceKessaBlende(CPO_QX& panel, long mode, double matrix[4][4]) {
+bool Place(CPO_QX& panel, long mode, double matrix[4][4]) {
   const long side = RowSide(panel.GetStringLocal(ATTR_ARTICLE_NO, ""));
   const bool alignedX = panel.F_GS(FN_KESSA_AUSRICHTUNG_BLENDE_S, "") == "X";
   CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(&panel);
@@ -37,4 +35,13 @@ bool PlaceKessaBlende(CPO_QX& panel, long mode, double matrix[4][4]) {
   }
   if (joinsRow && CJtAlignAndDrop::GA_SetAlignByDrop_Blende(&panel, mode, matrix, 0.0, side)) return true;
   return CJtAlignAndDrop::SetAlignByDrop_Masterpo(&panel, mode, matrix);
+}
+
+}  // namespace
+
+bool KessaBlendeDrop(CPO_QX& panel, long mode, double matrix[4][4], const KessaFrameSite& site) {
+  KessaErrorFrame frame(site);
+  bool placed = false;
+  frame.Guard([&] { placed = Place(panel, mode, matrix); });
+  return placed;
 }

@@ -9,7 +9,6 @@
 #include "frame/steps/KessaGriffAktion.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMath3D.h"
-#include "qx/core/QxString.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/jt/CQXArtikelTools.h"
 #include "qx/jt/CQXBasicTools.h"
@@ -28,9 +27,6 @@ constexpr KessaGripSite kGripSite{
 constexpr char kHorizontal[] = "AUSGLEICHSBLENDE_H";
 constexpr long kSurchargeMainKey = 34534;
 constexpr long kSurchargeSubKey = 4563;
-// The article data items of the standard widths and heights.
-constexpr long kStandardWidths = 10810;
-constexpr long kStandardHeights = 10812;
 
 KessaDragStart g_dragStart;
 
@@ -49,13 +45,6 @@ std::string FindArticle(const CPO_QX& fascia, double first, double third) {
                                                     nullptr, "", "", "", "", "");
 }
 
-// The values joined by "#", for the trace.
-std::string Joined(const CQxVectorDouble& values) {
-  std::string text;
-  for (std::size_t i = 0; i < values.size(); ++i) text += (i == 0 ? "" : "#") + Qx2String(values.at(i));
-  return text;
-}
-
 bool Matches(const CQxVectorDouble& standards, double value) {
   for (std::size_t i = 0; i < standards.size(); ++i) {
     if (CQxMath3D::Equal(standards.at(i), value, CQxMath3D::EpsilonMed)) return true;
@@ -63,16 +52,15 @@ bool Matches(const CQxVectorDouble& standards, double value) {
   return false;
 }
 
-// One custom-make surcharge step per dimension that is none of the article's standard sizes.
-void OrderOffGridSurcharge(CPO_QX& fascia) {
+// One custom-make surcharge step per dimension that is none of the standard sizes of the fascia's article number.
+void OrderOffGridSurcharge(CPO_QX& fascia, const std::string& article) {
   const std::string manufacturer = fascia.GetStringGlobal(ATTR_MANUFACTURER, "", 0);
   const std::string program = fascia.GetStringGlobal(ATTR_PROGRAM_CODE, "", 0);
-  const std::string article = fascia.GetStringLocal(ATTR_ARTICLE_NO, "");
   CQxVectorDouble widths;
   CQxVectorDouble heights;
-  GetQxInfoCenter()->ApTableGetInfoList(manufacturer, program, article, "", kStandardWidths, widths, 0, &fascia);
-  GetQxInfoCenter()->ApTableGetInfoList(manufacturer, program, article, "", kStandardHeights, heights, 0, &fascia);
-  LogJTFStamp2(0, 83, kRun, "StdBreiten = " + Joined(widths) + " StdHoehen = " + Joined(heights));
+  GetQxInfoCenter()->ApTableGetInfoList(manufacturer, program, article, "", ATTR_STD_WIDTHS, widths, 0, &fascia);
+  GetQxInfoCenter()->ApTableGetInfoList(manufacturer, program, article, "", ATTR_STD_HEIGHTS, heights, 0, &fascia);
+  LogJTFStamp2(0, 83, kRun, "StdBreiten = " + widths.to_String("#") + " StdHoehen = " + heights.to_String("#"));
   const std::string model = GetQxInfoCenter()->CtpTableGetInfoValue(&fascia, CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S,
                                                                     std::string(), "BLENDE", "", true);
   long offGrid = 0;
@@ -110,7 +98,7 @@ void C_KESSA_PO_GLOBAL_BLENDE::Run() {
     }
     AddString(ATTR_COMPLETE_ARTICLE_NO,
               GetKessaUtil()->GetKomplettArtikelNrByKeys(this, FindArticle(*this, first, third), ""), true);
-    OrderOffGridSurcharge(*this);
+    OrderOffGridSurcharge(*this, article);
     frame.SetLine(121);
     ChildRun(0);
   });
@@ -121,8 +109,5 @@ bool C_KESSA_PO_GLOBAL_BLENDE::SetAction(long /*code*/, bool flag) {
 }
 
 bool C_KESSA_PO_GLOBAL_BLENDE::SetAlignByDrop(long mode, double matrix[4][4]) {
-  KessaErrorFrame frame(kDropFrame);
-  bool placed = false;
-  frame.Guard([&] { placed = PlaceKessaBlende(*this, mode, matrix); });
-  return placed;
+  return KessaBlendeDrop(*this, mode, matrix, kDropFrame);
 }

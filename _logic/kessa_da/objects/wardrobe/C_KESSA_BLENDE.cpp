@@ -107,8 +107,5 @@ bool C_KESSA_BLENDE::SetAction(long /*code*/, bool flag) {
 }
 
 bool C_KESSA_BLENDE::SetAlignByDrop(long mode, double matrix[4][4]) {
-  KessaErrorFrame frame(kDropFrame);
-  bool placed = false;
-  frame.Guard([&] { placed = PlaceKessaBlende(*this, mode, matrix); });
-  return placed;
+  return KessaBlendeDrop(*this, mode, matrix, kDropFrame);
 }
