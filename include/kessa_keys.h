@@ -845,6 +845,9 @@ inline constexpr long AUSF_PROP_595 = 595;
 inline constexpr long GRIP_HEIGHT = 3001;
 inline constexpr long GRIP_LEFT = 3003;
 inline constexpr long GRIP_RIGHT = 3004;
+// The article data items listing a fascia article's standard widths and heights.
+inline constexpr long ATTR_STD_WIDTHS = 10810;
+inline constexpr long ATTR_STD_HEIGHTS = 10812;
 inline constexpr char FN_KESSA_AUSRICHTUNG_BLENDE_S[] = "FN_KESSA_AUSRICHTUNG_BLENDE_S";
 inline constexpr char FN_KESSA_SOCKELP_ID_S[] = "FN_KESSA_SOCKELP_ID_S";
 inline constexpr char FN_KESSA_ERFORDERT_FARBAUSF_L[] = "FN_KESSA_ERFORDERT_FARBAUSF_L";

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "qx/core/QxString.h"
+
 QxMatrix QxMatrix::Translation(const QxPoint& t) {
   QxMatrix r;
   r.m[0][3] = t.x;
@@ -91,4 +93,11 @@ QxMatrix QxMatrix::From(const double in[4][4]) {
     for (int j = 0; j < 4; ++j) r.m[i][j] = in[i][j];
   }
   return r;
+}
+
+template <>
+std::string CQxVectorDouble::to_String(const std::string& separator) const {
+  std::string text;
+  for (std::size_t i = 0; i < items_.size(); ++i) text += (i == 0 ? "" : separator) + Qx2String(items_[i]);
+  return text;
 }

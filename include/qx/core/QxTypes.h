@@ -49,6 +49,8 @@ class CQxVector {
   bool empty() const { return items_.empty(); }
   void Reset() { items_.clear(); }
   bool IsValueInList(const T& v) const { return std::find(items_.begin(), items_.end(), v) != items_.end(); }
+  // The values as one text, joined by the separator; numbers written as Qx2String writes them ("300#400.5").
+  std::string to_String(const std::string& separator) const;
   const std::vector<T>& items() const { return items_; }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
@@ -60,3 +62,6 @@ class CQxVector {
 using CQxVectorString = CQxVector<std::string>;
 using CQxVectorLong = CQxVector<long>;
 using CQxVectorDouble = CQxVector<double>;
+
+template <>
+std::string CQxVectorDouble::to_String(const std::string& separator) const;

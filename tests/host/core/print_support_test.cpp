@@ -36,6 +36,17 @@ TEST(CQxVector, AddWithTheNoDuplicatesFlagKeepsOneOfEachValue) {
   EXPECT_EQ(list.items(), (std::vector<double>{90.0, 0.0, 90.0000001, 0.0}));
 }
 
+TEST(CQxVector, NumbersJoinedBySeparator) {
+  CQxVectorDouble list;
+  EXPECT_EQ(list.to_String("#"), "");
+  list.Add(300.0);
+  EXPECT_EQ(list.to_String("#"), "300");
+  list.Add(400.5);
+  list.Add(-2.0);
+  EXPECT_EQ(list.to_String("#"), "300#400.5#-2");
+  EXPECT_EQ(list.to_String(", "), "300, 400.5, -2");
+}
+
 TEST(CQxMath3D, UnitVectorsAndStepsAlongThem) {
   const QxPoint u = CQxMath3D::VecGetVector({1, 1, 0}, {4, 5, 0});
   EXPECT_DOUBLE_EQ(u.x, 0.6);

@@ -1,8 +1,10 @@
 #pragma once
 // A test scene for the cross-line masters: the plug-in registered with the host and product data for the programs
-// "ROFE" (drawer offset by finish 708, inclusive accessories, distance strip 16, outer side 19) and "GLB0" (no
-// distance strip), with the finish keys <program number>00 + property. Helpers place masters as a catalogue does,
-// drop them as the host does and read what they leave.
+// "ROFE" (drawer offset by finish 708, inclusive accessories, distance strip 16, outer side 19), "GLB0" (no
+// distance strip) and "BLG1" (fascia "VB1" of standard widths 300 and 400 and height 2000; article "BA1" for a
+// fascia 2000 by 150 and up to 25 deep, end side "ES1" for one 30 deep; crown height 60), with the finish keys
+// <program number>00 + property. Helpers place masters as a catalogue does, drop them as the host does and read what
+// they leave.
 
 #include <gtest/gtest.h>
 

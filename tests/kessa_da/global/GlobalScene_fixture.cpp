@@ -2,7 +2,7 @@
 
 namespace {
 
-const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}};
+const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}, {"BLG1", 43}};
 
 std::map<std::string, KessaTables> Tables() {
   return {
@@ -16,6 +16,12 @@ std::map<std::string, KessaTables> Tables() {
          "*~CTP_KESSA_ZUBEHOERPOS_INCLUSIVE_S~DT1~~Z1\n"},
         {"ROFE-artikel", "Z1~1~Kleiderstange~~\nZ2~1~Schuhablage~~\n"}}},
       {"GLB0", {{"GLB0-ausfuehrungen", "708~4200708\n"}}},
+      {"BLG1",
+       {{"BLG1-ap", "VB1~10810~300#400\nVB1~10812~2000\n"},
+        {"BLG1-artikelnummern",
+         "BA1~4000283~AUSGLEICHSBLENDE~1999~2001~0~25~149~151\nES1~4000271~*~29~31~149~151~1999~2001\n"},
+        {"BLG1-ctp",
+         "*~CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S~BLENDE~~SAB\n*~CTP_KESSA_INFOKONSTANTE_D~KRANZ_DZ~~60\n"}}},
       {"_global", {{"texte", "kessa-global~cpp_komplettartikel_zubehoer~de~Im Lieferumfang enthalten\n"}}},
   };
 }

@@ -4,10 +4,10 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaBlendeDrop.h"
 #include "frame/steps/KessaGriffAktion.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMath3D.h"
-#include "qx/jt/CJtAlignAndDrop.h"
 #include "qx/jt/CJtPolygonHelper.h"
 #include "qx/jt/CQXBasicTools.h"
 #include "qx/tables/CQXTable.h"
@@ -66,33 +66,6 @@ void OrderCustomMake(CPO_QX& panel, long steps) {
   if (surcharge != nullptr) surcharge->AddLongTemp(ATTR_POS_KIND, 0);
 }
 
-// Lays the panel on the top of the object it was dropped on (lowered by the crown height where that object carries
-// a crown), turned like it, and runs it.
-void LayOnTop(CPO_QX& panel, const CPO_QX& hit) {
-  double crown = 0.0;
-  if (hit.GetLongLocal(ATTR_LONG_4001225, 0) != 0)
-    crown = GetQxInfoCenter()->CtpTableGetInfoValue(&panel, CTP_KESSA_INFOKONSTANTE_D, 0.0, "KRANZ_DZ", "", true);
-  panel.SetPos(CQxMath3D::MatMulPunkt(hit.GetWorldMatrix().m, {0.0, 0.0, hit.GetDimZ() - crown}));
-  panel.SetRotZ(hit.GetRotZ());
-  panel.HSRun(0);
-}
-
-bool PlacePanel(CPO_QX& panel, long mode, double matrix[4][4]) {
-  const std::string article = panel.GetStringLocal(ATTR_ARTICLE_NO, "");
-  // A panel without an article number has no side to align by.
-  if (article.empty()) return false;
-  const long side = article.back() == 'X' ? 2 : 1;
-  const bool alignedX = panel.F_GS(FN_KESSA_AUSRICHTUNG_BLENDE_S, "") == "X";
-  CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(&panel);
-  const bool joinsRow = alignedX && hit != nullptr && hit->GetTypeId() == TYPEID_MURVEN_GA_DREHTUERSCHRANK;
-  if (panel.GetDimX() > panel.GetDimZ() && hit != nullptr) {
-    LayOnTop(panel, *hit);
-    return true;
-  }
-  if (joinsRow && CJtAlignAndDrop::GA_SetAlignByDrop_Blende(&panel, mode, matrix, 0.0, side)) return true;
-  return CJtAlignAndDrop::SetAlignByDrop_Masterpo(&panel, mode, matrix);
-}
-
 }  // namespace
 
 C_KESSA_BLENDE::C_KESSA_BLENDE() {
@@ -134,8 +107,5 @@ bool C_KESSA_BLENDE::SetAction(long /*code*/, bool flag) {
 }
 
 bool C_KESSA_BLENDE::SetAlignByDrop(long mode, double matrix[4][4]) {
-  KessaErrorFrame frame(kDropFrame);
-  bool placed = false;
-  frame.Guard([&] { placed = PlacePanel(*this, mode, matrix); });
-  return placed;
+  return KessaBlendeDrop(*this, mode, matrix, kDropFrame);
 }
