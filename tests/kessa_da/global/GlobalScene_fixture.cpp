@@ -2,7 +2,7 @@
 
 namespace {
 
-const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}};
+const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}, {"GA19", 43}};
 
 std::map<std::string, KessaTables> Tables() {
   return {
@@ -16,6 +16,18 @@ std::map<std::string, KessaTables> Tables() {
          "*~CTP_KESSA_ZUBEHOERPOS_INCLUSIVE_S~DT1~~Z1\n"},
         {"ROFE-artikel", "Z1~1~Kleiderstange~~\nZ2~1~Schuhablage~~\n"}}},
       {"GLB0", {{"GLB0-ausfuehrungen", "708~4200708\n"}}},
+      {"GA19",
+       {{"GA19-ausfuehrungen", "701~4300701\n"},
+        {"GA19-ctp",
+         "*~CTP_KESSA_INFOKONSTANTE_D~GA_AUSSENSEITE_DX~~19\n"
+         "*~CTP_KESSA_INFOKONSTANTE_D~GA_MITTELSEITE_DX~~16\n"
+         "*~CTP_KESSA_INFOKONSTANTE_L~hochglanz~darfKeineKuerzungFront~1\n"
+         "*~CTP_KESSA_INFOKONSTANTE_L~matt~darfKeineKuerzungFront~0\n"},
+        {"GA19-artikelnummern",
+         "GL~4000270~~*~*~*~*~*~*~*~L~G\n"
+         "AL~4000270~~*~*~*~*~*~*~*~L~A\n"
+         "A0~4000270~~*~*~*~*~*~*~*~~A\n"},
+        {"GA19-align", "AL5~11~100~-40~0~0\n"}}},
       {"_global", {{"texte", "kessa-global~cpp_komplettartikel_zubehoer~de~Im Lieferumfang enthalten\n"}}},
   };
 }
