@@ -12,8 +12,12 @@
 #include "qx/jt/CPO_JT.h"
 #include "qx/jt/QxCallArgs.h"
 #include "qx/jt/QxHostAnswers.h"
+#include "qx/tables/CQXTable.h"
+#include "qx/tables/CQxInfoCenter.h"
 
 namespace {
+
+constexpr long kAttrArticleNo = 10501;
 
 // How far from the piece's back the wall placements look for a wall.
 constexpr double kWallReach = 1000.0;
@@ -102,6 +106,34 @@ bool StackOnMaster(CPO_QX* object, const CPO_QX* hit, double width, long side, d
   return true;
 }
 
+// Whether a key cell of the align table holds the value or "*".
+bool KeyMatches(const std::string& cell, const std::string& value) {
+  return cell == "*" || cell == value;
+}
+
+// The align-table rule: the first row of the named table for the piece's article (global read) and the variant
+// places the piece at the row's position and turn about z, in the hit's frame when there is a hit, else in the
+// world's; false without the table or such a row.
+bool PlaceFromAlignTable(CPO_QX* object, long variant, const std::string& name) {
+  CQxInfoCenter* info = GetQxInfoCenter();
+  const CQXTable* table = info == nullptr ? nullptr : info->ProgTableGet(name, "", 0);
+  if (table == nullptr) return false;
+  const std::string article = object->GetStringGlobal(kAttrArticleNo, "", 0);
+  for (long row = 0; row < table->GetRowCount(); ++row) {
+    if (!KeyMatches(table->GetString(0, row, ""), article) ||
+        !KeyMatches(table->GetString(1, row, ""), std::to_string(variant))) {
+      continue;
+    }
+    const QxMatrix placement = QxMatrix::Translation({table->GetDouble(2, row, 0.0), table->GetDouble(3, row, 0.0),
+                                                      table->GetDouble(4, row, 0.0)}) *
+                               QxMatrix::RotationDeg({0.0, 0.0, table->GetDouble(5, row, 0.0)});
+    const CPO_QX* hit = QxPickState::Get().Hit();
+    PlaceInWorld(object, hit != nullptr && hit != object ? hit->GetWorldMatrix() * placement : placement);
+    return true;
+  }
+  return false;
+}
+
 // Runs a placement: an answer of false set for it declines and leaves the piece where it was; otherwise its rule
 // places the piece, and an answer of true set for it places the piece by the drop matrix where the rule cannot.
 // The answer is true only when the piece was placed.
@@ -162,7 +194,8 @@ bool CJtAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(CPO_QX* object, l
                                                                long number, long flag) {
   qxcall::Record("SetAlignByDropWithPositionFromAlignTable", object, mode, matrix, variant, table, text1, text2, number,
                  flag);
-  return Place("SetAlignByDropWithPositionFromAlignTable", object, matrix, [] { return false; });
+  return Place("SetAlignByDropWithPositionFromAlignTable", object, matrix,
+               [&] { return PlaceFromAlignTable(object, variant, table); });
 }
 
 bool CJtAlignAndDrop::SetAlignByDropHaengeelement(CPO_QX* object, long mode, double matrix[4][4]) {

@@ -1,5 +1,8 @@
 #include "qx/jt/CPO_JT.h"
 
+#include <string>
+#include <vector>
+
 #include "qx/core/CQxMc.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
@@ -8,6 +11,8 @@
 namespace {
 
 constexpr long kAttrAlignGroup = 10901;
+constexpr long kClassGeometryPart = 30000;
+constexpr long kAttrGraphicName = 1000;
 
 // The host's default evaluations only record themselves; tests can make them raise.
 void DefaultEvaluation(const char* name, const CPO_QX* object) {
@@ -79,6 +84,44 @@ CPO_GA_MASTERPO* CPO_GA_MASTERPO::GetNachbarLinks() const {
 
 CPO_GA_MASTERPO* CPO_GA_MASTERPO::GetNachbarRechts() const {
   return NeighbourFromTable(this, "Nachbarn_Rechts");
+}
+
+bool CPO_GA_MASTERPO::NachbarRechts() const {
+  return GetNachbarRechts() != nullptr;
+}
+
+namespace {
+
+// A named side board of the master's outer side thickness, its left face at x, over the master's depth and height.
+CPO_QX* MakeSide(CPO_GA_MASTERPO* master, long mainKey, long subKey, const std::string& name, double x) {
+  CQxMc* mc = GetQxMc();
+  CPO_QX* side =
+      mc == nullptr ? nullptr : mc->CreateOrGetChildLO(mainKey, subKey, master, kClassGeometryPart, "_global", nullptr);
+  if (side == nullptr) return nullptr;
+  side->AddString(kAttrGraphicName, name, true);
+  side->SetDim(master->GetAussenseitenStaerke(), master->GetDimY(), master->GetDimZ());
+  side->SetPos(x, 0.0, 0.0);
+  side->SetRot(0.0, 0.0, 0.0);
+  return side;
+}
+
+std::vector<std::string> SideCallArgs(const CPO_QX* master, long mainKey, long subKey, const std::string& name,
+                                      bool flag) {
+  return {master->GetGUID(), std::to_string(mainKey), std::to_string(subKey), name, flag ? "1" : "0"};
+}
+
+}  // namespace
+
+CPO_QX* CPO_GA_MASTERPO::ErstelleSeiteLinks(long mainKey, long subKey, const std::string& name, bool flag) {
+  sideLeft_ = true;
+  QxRecorder::Get().Call("ErstelleSeiteLinks", SideCallArgs(this, mainKey, subKey, name, flag));
+  return MakeSide(this, mainKey, subKey, name, -GetAussenseitenStaerke());
+}
+
+CPO_QX* CPO_GA_MASTERPO::ErstelleSeiteRechts(long mainKey, long subKey, const std::string& name, bool flag) {
+  sideRight_ = true;
+  QxRecorder::Get().Call("ErstelleSeiteRechts", SideCallArgs(this, mainKey, subKey, name, flag));
+  return MakeSide(this, mainKey, subKey, name, GetDimX());
 }
 
 void CPO_GA_MASTERPO::ErstelleSeiteLinks(bool on) {

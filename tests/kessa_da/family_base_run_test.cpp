@@ -76,11 +76,11 @@ TEST_F(FamilyBaseRun, CrossLineBasesRunTheirShortMasterPass) {
        TYPEID_PO_GLOBAL_BETT,
        {"CPO_MASTERPO::Run", "ApTable_WriteInfoValuesToVariableIndex", "CheckNeighboursAndWriteToTable",
         "AddPickLevel"}},
-      // The base-and-attachment twin writes no article-table values and places itself in the row instead of
-      // handing over accessory packages.
+      // The base-and-attachment twin writes no article-table values (its unit writes them before it) and places
+      // itself in the row instead of handing over accessory packages.
       {"cross-line base-and-attachment cabinet",
        TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA,
-       {"CPO_GA_MASTERPO::Run", "CheckNeighboursAndWriteToTable"}},
+       {"ApTable_WriteInfoValuesToVariableIndex", "CPO_GA_MASTERPO::Run", "CheckNeighboursAndWriteToTable"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,7 +21,10 @@
 // - stacking (SetAlignByDropTetris): on a hit master, resting on its top at the last value (the height above the
 //   piece's bottom at which it rests), flush with its front and turned like it, left faces flush, or right faces
 //   flush (at the width passed) with side code 1; false without a hit master. The other values are recorded only.
-// - align table and shelf planning: no rule of their own; false.
+// - align table (SetAlignByDropWithPositionFromAlignTable): the first row of the named table (data/README.md) for the
+//   piece's article and the variant places the piece at the row's position and turn, in the hit's frame (the
+//   world's without a hit); false without such a row. The texts and numbers after the table name are recorded only.
+// - shelf planning: no rule of its own; false.
 // An answer set in QxHostAnswers under a placement's name overrides it: false declines (nothing moves); true makes
 // a placement whose rule cannot place the piece take the drop matrix's placement instead (where the call has one).
 

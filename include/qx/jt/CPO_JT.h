@@ -45,8 +45,15 @@ class CPO_GA_MASTERPO : public CPO_MASTERPO {
   void SetMittelseitenStaerke(double v) { middleSide_ = v; }
   CPO_GA_MASTERPO* GetNachbarLinks() const;
   CPO_GA_MASTERPO* GetNachbarRechts() const;
+  // Whether the master has a right base-and-attachment neighbour.
+  bool NachbarRechts() const;
   void ErstelleSeiteLinks(bool on);
   void ErstelleSeiteRechts(bool on);
+  // The named side child under the key pair (a geometry part whose graphic name, 1000, is the name): a board of the
+  // outer side thickness over the master's depth and height, outside its left or right face. Marks the side as made
+  // and records the call with its key pair, name and flag; null when the host hands back no child.
+  CPO_QX* ErstelleSeiteLinks(long mainKey, long subKey, const std::string& name, bool flag);
+  CPO_QX* ErstelleSeiteRechts(long mainKey, long subKey, const std::string& name, bool flag);
   void SetGAVerhaltensbit(long bits) { behaviourBits_ = bits; }
   long GetGAVerhaltensbit() const { return behaviourBits_; }
   void SetDachAbstandSeitlich(double v) { roofSideDistance_ = v; }

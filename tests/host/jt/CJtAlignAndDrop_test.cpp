@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "JtTestScene.h"
+#include "QxTempFolder.h"
 #include "qx/core/CQxMath3D.h"
 #include "qx/core/CVars.h"
 #include "qx/core/QxPickState.h"
 #include "qx/geometry/QxRoomWalls.h"
 #include "qx/jt/QxHostAnswers.h"
+#include "qx/tables/CQxProductValues.h"
 
 namespace {
 
@@ -242,6 +246,41 @@ TEST_F(AlignAndDropTest, PlacementsWithoutARuleRecordAndDecline) {
   EXPECT_FALSE(CJtAlignAndDrop::SetAlignByDropRegalplanung_basedOnWorldCoordinates(piece, 0, m, false, false, 0));
   EXPECT_EQ(piece->GetPosX(), 7.0);
   EXPECT_EQ(scene.recorder().CallsNamed("SetAlignByDropWithPositionFromAlignTable")[0].args[4], "P1-align");
+}
+
+TEST_F(AlignAndDropTest, AlignTableRowOfThePiecesArticleAndVariantPlacesIt) {
+  const QxTempFolder data("qx-align-table");
+  WriteBytes(data / "AL1/tables/AL1-align.qxt",
+             "A1~12~1~2~3~0\n"
+             "A1~11~100~-50~0~90\n"
+             "*~*~5~6~0~0\n");
+  ASSERT_TRUE(QxLoadProductData(data.path().string()).empty());
+  CPO_QX* hit = scene.Own("hit", JtTestScene::kMaster, nullptr, {600, 580, 2200}, {1000, 200, 0});
+  const struct {
+    const char* article;
+    const char* table;
+    CPO_QX* hit;
+    bool placed;
+    QxPoint pos;
+    double rotZ;
+  } cases[] = {
+      {"A1", "AL1-align", hit, true, {1100, 150, 0}, 90},  // in the hit's frame, turned with it
+      {"B2", "AL1-align", nullptr, true, {5, 6, 0}, 0},    // the catch-all row, in the world without a hit
+      {"A1", "AL2-align", hit, false, {-3000, 0, 0}, 0},   // no such table: the piece stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.article) + " " + c.table);
+    CPO_QX* piece = scene.Own("piece", JtTestScene::kMaster, nullptr, {500, 400, 1800}, {-3000, 0, 0});
+    piece->AddString(10501, c.article, true);
+    QxPickState::Get().SetHit(c.hit);
+    double m[4][4];
+    QxMatrix::Identity().CopyTo(m);
+    EXPECT_EQ(CJtAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(piece, 0, m, 11, c.table, "", "", 0, -1),
+              c.placed);
+    EXPECT_TRUE(CQxMath3D::Equal(piece->GetPos(), c.pos)) << piece->GetPosX() << "," << piece->GetPosY();
+    EXPECT_NEAR(piece->GetRotZ(), c.rotZ, 1e-9);
+    scene.mc().DeleteObject(piece);
+  }
 }
 
 TEST_F(AlignAndDropTest, FreeWallAndUprightDropsPlaceAsTheDefaultDropUnlessDeclined) {

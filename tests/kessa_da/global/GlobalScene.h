@@ -1,7 +1,9 @@
 #pragma once
 // A test scene for the cross-line masters: the plug-in registered with the host and product data for the programs
-// "ROFE" (drawer offset by finish 708, inclusive accessories, distance strip 16, outer side 19), "GLB0" (no
-// distance strip) and "BLG1" (fascia "VB1" of standard widths 300 and 400 and height 2000; article "BA1" for a
+// "ROFE" (drawer offset by finish 708, inclusive accessories, distance strip 16, outer side 19, shelf element's outer
+// side 25), "GLB0" (no distance strip, no sides), "GA19" (outer side 19, middle side 16, front finish "hochglanz"
+// must not be shortened, hinged-door unit articles GL/AL by role and hinge "L", A0 without hinge, an align-table row
+// for article AL5) and "BLG1" (fascia "VB1" of standard widths 300 and 400 and height 2000; article "BA1" for a
 // fascia 2000 by 150 and up to 25 deep, end side "ES1" for one 30 deep; crown height 60), with the finish keys
 // <program number>00 + property. Helpers place masters as a catalogue does, drop them as the host does and read what
 // they leave.

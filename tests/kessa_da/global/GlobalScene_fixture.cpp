@@ -2,7 +2,7 @@
 
 namespace {
 
-const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}, {"BLG1", 43}};
+const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}, {"GA19", 43}, {"BLG1", 44}};
 
 std::map<std::string, KessaTables> Tables() {
   return {
@@ -22,6 +22,18 @@ std::map<std::string, KessaTables> Tables() {
          "BA1~4000283~AUSGLEICHSBLENDE~1999~2001~0~25~149~151\nES1~4000271~*~29~31~149~151~1999~2001\n"},
         {"BLG1-ctp",
          "*~CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S~BLENDE~~SAB\n*~CTP_KESSA_INFOKONSTANTE_D~KRANZ_DZ~~60\n"}}},
+      {"GA19",
+       {{"GA19-ausfuehrungen", "701~4300701\n"},
+        {"GA19-ctp",
+         "*~CTP_KESSA_INFOKONSTANTE_D~GA_AUSSENSEITE_DX~~19\n"
+         "*~CTP_KESSA_INFOKONSTANTE_D~GA_MITTELSEITE_DX~~16\n"
+         "*~CTP_KESSA_INFOKONSTANTE_L~hochglanz~darfKeineKuerzungFront~1\n"
+         "*~CTP_KESSA_INFOKONSTANTE_L~matt~darfKeineKuerzungFront~0\n"},
+        {"GA19-artikelnummern",
+         "GL~4000270~~*~*~*~*~*~*~*~L~G\n"
+         "AL~4000270~~*~*~*~*~*~*~*~L~A\n"
+         "A0~4000270~~*~*~*~*~*~*~*~~A\n"},
+        {"GA19-align", "AL5~11~100~-40~0~0\n"}}},
       {"_global", {{"texte", "kessa-global~cpp_komplettartikel_zubehoer~de~Im Lieferumfang enthalten\n"}}},
   };
 }

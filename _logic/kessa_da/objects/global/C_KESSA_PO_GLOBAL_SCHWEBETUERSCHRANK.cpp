@@ -5,8 +5,8 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "kessa_keys.h"
+#include "objects/global/KessaGlobalPlacement.h"
 #include "objects/global/KessaGlobalWardrobeRun.h"
-#include "qx/core/CQxMath3D.h"
 #include "qx/core/CQxMc.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 
@@ -19,17 +19,13 @@ constexpr KessaGlobalWardrobeKind kKind{
 
 constexpr char kStripConstant[] = "ABSTAND_DISTANZLEISTE_DREHER_SCHWEBER";
 
-std::string FormType(const CPO_QX& object) {
-  return object.F_GS(QX_CFT, "", 0, false, false);
-}
-
 // The gap the wardrobe keeps beside a hit it stands directly against: the hit's outer side, and beside a hinged-door
 // unit also the distance strip. None when the hit is no such unit.
 std::optional<double> GapBeside(const CPO_QX& wardrobe, const CPO_QX& hit, double strip) {
   CQxVectorLong hingedUnits;
   hingedUnits.Add(TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA);
   hingedUnits.Add(TYPEID_PO_GLOBAL_DREHTUERSCHRANK);
-  const std::string formType = FormType(hit);
+  const std::string formType = KessaFormType(hit);
   if (hingedUnits.IsValueInList(hit.GetTypeId()) && (formType.empty() || formType == "6")) {
     return strip + InfoConstantD(&wardrobe, "GA_AUSSENSEITE_DX");
   }
@@ -37,30 +33,6 @@ std::optional<double> GapBeside(const CPO_QX& wardrobe, const CPO_QX& hit, doubl
     return InfoConstantD(&wardrobe, "GA_REGALELEMENT_AUSSENSEITE_DX");
   }
   return std::nullopt;
-}
-
-// Whether the drop asks for the left (right) side: the drop side says so, or a catalogue placement (placer type 0)
-// picked left (right) of the hit's middle.
-bool TowardsLeft(long side, bool catalogue, double pickX, const CPO_QX& hit) {
-  return side == CJtAlignAndDrop::kDropLeft || (catalogue && pickX < hit.GetDimX() / 2);
-}
-
-bool TowardsRight(long side, bool catalogue, double pickX, const CPO_QX& hit) {
-  return side == CJtAlignAndDrop::kDropRight || (catalogue && pickX > hit.GetDimX() / 2);
-}
-
-// Stands the wardrobe on the hit's base line beside it, turned as the hit, and runs it at once.
-void PlaceBeside(CPO_QX& wardrobe, CPO_QX& hit, double gap) {
-  const long side = KessaDropSide();
-  const bool catalogue = wardrobe.GetLongLocal(ATTR_PLACER_TYPE, -1) == 0;
-  QxPoint p = GetQxMc()->PickGetPickPointLocal();
-  if (TowardsLeft(side, catalogue, p.x, hit)) p.x = -wardrobe.GetDimX() - gap;
-  if (TowardsRight(side, catalogue, p.x, hit)) p.x = hit.GetDimX() + gap;
-  p.y = 0.0;
-  p.z = 0.0;
-  wardrobe.SetPos(CQxMath3D::MatMulPunkt(hit.GetWorldMatrix().m, p));
-  wardrobe.SetRotZ(hit.GetRotZ());
-  wardrobe.HSRun(0);
 }
 
 }  // namespace
@@ -81,16 +53,16 @@ bool C_KESSA_PO_GLOBAL_SCHWEBETUERSCHRANK::SetAlignByDrop(long mode, double matr
   const double strip = hit != nullptr ? InfoConstantD(this, kStripConstant) : 0.0;
   if (hit != nullptr) {
     if (const std::optional<double> gap = GapBeside(*this, *hit, strip)) {
-      PlaceBeside(*this, *hit, *gap);
+      PlaceKessaGlobalBeside(*this, *hit, *gap);
       return true;
     }
   }
   if (!CJtAlignAndDrop::SetAlignByDrop_Masterpo(this, mode, matrix)) return false;
-  if (hit == nullptr || FormType(*hit).empty()) return true;
+  if (hit == nullptr || KessaFormType(*hit).empty()) return true;
   const long side = KessaDropSide();
   const bool catalogue = GetLongLocal(ATTR_PLACER_TYPE, -1) == 0;
   const double pickX = GetQxMc()->PickGetPickPointLocal().x;
-  if (TowardsLeft(side, catalogue, pickX, *hit)) MovePOLeftRight(-strip);
-  if (TowardsRight(side, catalogue, pickX, *hit)) MovePOLeftRight(strip);
+  if (KessaDropTowardsLeft(side, catalogue, pickX, *hit)) MovePOLeftRight(-strip);
+  if (KessaDropTowardsRight(side, catalogue, pickX, *hit)) MovePOLeftRight(strip);
   return true;
 }

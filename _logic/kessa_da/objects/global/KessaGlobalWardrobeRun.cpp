@@ -25,14 +25,13 @@ void SetDrawerOffset(CPO_QX& wardrobe, const std::string& program) {
   if (finish == kDrawerOffsetFinish) wardrobe.F_SD(FN_KESSA_LADENVERSATZ_D, kDrawerOffset);
 }
 
-// The body spans the wardrobe and is named after its construction type, else its article number.
-void MakeBody(CPO_QX& wardrobe, const std::string& article) {
-  std::string name = wardrobe.F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-  if (name.empty()) name = article;
-  GeometryRecord{KessaBox{wardrobe.GetDim(), {}, {}}, name}.Make(&wardrobe, CHILD_PART_1_0);
-}
-
 }  // namespace
+
+void MakeKessaGlobalBody(CPO_QX& master, const std::string& article) {
+  std::string name = master.F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+  if (name.empty()) name = article;
+  GeometryRecord{KessaBox{master.GetDim(), {}, {}}, name}.Make(&master, CHILD_PART_1_0);
+}
 
 void PutKessaInclusiveAccessoryTexts(CPO_QX* object) {
   const std::string manufacturer = object->GetStringGlobal(ATTR_MANUFACTURER, "", 0);
@@ -65,7 +64,7 @@ void RunKessaGlobalWardrobe(C_KESSA_MASTERPO_GLOBAL& wardrobe, const KessaGlobal
     wardrobe.AddString(ATTR_COMPLETE_ARTICLE_NO, util->GetKomplettArtikelNrByKeys(&wardrobe, "", ""), true);
     wardrobe.C_KESSA_MASTERPO_GLOBAL::Run();
     if (kind.drawerOffset) SetDrawerOffset(wardrobe, program);
-    MakeBody(wardrobe, article);
+    MakeKessaGlobalBody(wardrobe, article);
     wardrobe.GetGenLines().Reset();
     util->KranzPassepartoutPlatzierungNeutral(&wardrobe);
     if (kind.distanceStrips) util->PassleistenLinksRechts(&wardrobe);

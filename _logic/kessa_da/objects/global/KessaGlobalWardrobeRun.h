@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "frame/KessaErrorFrame.h"
 #include "frame/bases/C_KESSA_MASTERPO_GLOBAL.h"
 
@@ -18,3 +20,7 @@ void RunKessaGlobalWardrobe(C_KESSA_MASTERPO_GLOBAL& wardrobe, const KessaGlobal
 // Writes the object's inclusive accessories (CTP row = its article number, "#"-separated article numbers) as order
 // texts: a header, then one "<article> = <long text>" per accessory. Nothing when the object has none.
 void PutKessaInclusiveAccessoryTexts(CPO_QX* object);
+
+// The body child (1, 0) of a cross-line master: its own size at its origin, named after its construction type, else
+// its article number.
+void MakeKessaGlobalBody(CPO_QX& master, const std::string& article);
