@@ -278,6 +278,11 @@ void CPO_QX::HSRun(long /*flag*/) {
   if (mc != nullptr) mc->HostRun(this);
 }
 
+void CPO_QX::CallRun(long flag) {
+  QxRecorder::Get().Call("CPO_QX::CallRun", qxcall::Args(static_cast<const CPO_QX*>(this), flag));
+  HSRun(flag);
+}
+
 void CPO_QX::ClearRecordedPolygons(const std::string& key) {
   polygons_.erase(
       std::remove_if(polygons_.begin(), polygons_.end(), [&](const QxRecordedPolygon& p) { return p.key == key; }),

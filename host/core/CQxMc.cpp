@@ -131,17 +131,25 @@ void CQxMc::RegisterLibrary(const std::string& name, QxCreateInstanceFn create, 
 
 CPO_QX* CQxMc::MakeObject(long classId, const std::string& library) {
   if (library == "_global") {
-    auto* object = new CPO_QX();
-    object->m_lTypeId = classId;
+    CPO_QX* object = MakePlainObject(classId);
     object->genericChild_ = IsGenericChildClass(classId);
-    object->AddKey(classId);
     return object;
   }
+  // Another manufacturer's library is not loaded here: its class stands as a plain host object.
   auto it = libraries_.find(library);
-  if (it == libraries_.end() || it->second.create == nullptr) return nullptr;
+  if (it == libraries_.end()) return MakePlainObject(classId);
+  if (it->second.create == nullptr) return nullptr;
   CPO_QX* object = nullptr;
   if (it->second.create(&object, 0, classId) != 1 || object == nullptr) return nullptr;
   object->destroy_ = it->second.destroy;
+  return object;
+}
+
+// A host object of the class id that carries the class id as a key and keeps whatever it is given.
+CPO_QX* CQxMc::MakePlainObject(long classId) {
+  auto* object = new CPO_QX();
+  object->m_lTypeId = classId;
+  object->AddKey(classId);
   return object;
 }
 

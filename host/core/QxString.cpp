@@ -151,6 +151,7 @@ std::string Qx2StringFormat(const std::string& format, const std::string& value)
 
 std::string QXSubstr(const std::string& text, long start, long count, const std::string& fallback) {
   const long size = static_cast<long>(text.size());
+  if (start < 0) start += size;
   if (start < 0 || start > size) return fallback;
   long length = size - start;
   if (count > 0) length = std::min(count, length);

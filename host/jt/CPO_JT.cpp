@@ -7,6 +7,8 @@
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/jt/CJtAlignAndDrop.h"
+#include "qx/jt/QxCallArgs.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ void DefaultEvaluation(const char* name, const CPO_QX* object) {
 
 void CPO_JT::Run() {
   DefaultEvaluation("CPO_JT::Run", this);
+}
+
+long CPO_JT::GetFittingMasterInsertmode() {
+  qxcall::Record("GetFittingMasterInsertmode", this);
+  return QxHostAnswers::Get().Long("GetFittingMasterInsertmode", this, 0);
 }
 
 long CPO_JT::EvaluateData4Print(CQxExportViewData* /*view*/, double /*matrix*/[4][4]) {

@@ -21,6 +21,7 @@ const QxAnswerForm* QxHostAnswers::AnswerFormOf(const std::string& call) {
       {"GA_SetGrundAnbauMitNachbarFindung", {kFlag}},
       {"GetAlignPoint", {kNumbers, 3}},
       {"GetFittingMasterInsertPointer", {kObject}},
+      {"GetFittingMasterInsertmode", {kWhole}},
       {"GetFittingPointer", {kObject}},
       {"GetMaterialNrFromColour", {kWhole}},
       {"GetRoofValuesBasedOnRoofType", {kNumbers, 4}},

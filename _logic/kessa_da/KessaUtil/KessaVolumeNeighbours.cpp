@@ -25,6 +25,11 @@ CPO_QX* LastVolumeNeighbour(CPO_QX* object, const char* table) {
   return VolumeNeighbourIn(object, table, Row::kLast);
 }
 
+bool VolumeSideIsFree(const CPO_QX* object, const char* table) {
+  const CQxStringTable* rows = object->GetTableContainer().GetTablePointer(table);
+  return rows != nullptr && rows->GetRowCount() <= 0;
+}
+
 QxPoint InObjectFrame(const CPO_QX& object, const QxPoint& world) {
   return CQxMath3D::MatMulPunktInverse(object.GetWorldMatrix().m, world, true);
 }

@@ -12,5 +12,7 @@ inline constexpr char kVolumeNeighboursRight[] = "Nachbarn_Vol_Rechts";
 CPO_QX* FirstVolumeNeighbour(CPO_QX* object, const char* table);
 // The object the last row of the table names (none when that GUID names no object).
 CPO_QX* LastVolumeNeighbour(CPO_QX* object, const char* table);
+// Whether the side is known to be free: its table exists and lists no row. A missing table counts as a neighbour.
+bool VolumeSideIsFree(const CPO_QX* object, const char* table);
 // A world point in the object's local coordinates.
 QxPoint InObjectFrame(const CPO_QX& object, const QxPoint& world);

@@ -213,6 +213,8 @@ class CPO_QX {
   void ChildRun(long flag = 0);
   // Lets the host evaluate this object now.
   void HSRun(long flag = 0);
+  // Requests the object's evaluation: the host evaluates it at once, as HSRun does; the request is recorded.
+  void CallRun(long flag = 0);
   // Marks the object for removal at its parent's next evaluation.
   void SetDeleteThisLoNextRunFromParentOrCheckToDo() { deleteAtParentRun_ = true; }
   bool IsMarkedForDeletion() const { return deleteAtParentRun_; }

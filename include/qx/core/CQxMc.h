@@ -67,7 +67,8 @@ class CQxMc {
 
   // ---- Children and objects -------------------------------------------------------------------------------
   // The child with this key pair under the parent, created on the first request; null when refused.
-  // Library "_global" makes a host generic object of the class; another library makes it through its factory.
+  // Library "_global" makes a host generic object of the class; a registered library makes it through its factory;
+  // a library that is not registered (another manufacturer's) gives a plain host object of the class.
   CPO_QX* CreateOrGetChildLO(long mainKey, long subKey, CPO_QX* parent, long classId, const std::string& library,
                              void* reserved = nullptr);
   // Makes an object of a class (host class or a registered library's type) and places it under the parent.
@@ -165,6 +166,7 @@ class CQxMc {
     QxDeleteInstanceFn destroy = nullptr;
   };
   CPO_QX* MakeObject(long classId, const std::string& library);
+  static CPO_QX* MakePlainObject(long classId);
   void Attach(CPO_QX* parent, CPO_QX* child);
   void RemoveMarkedChildren(CPO_QX* parent);
   void NoteRequested(const CPO_QX* child);

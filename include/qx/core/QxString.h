@@ -21,7 +21,8 @@ std::string Qx2StringFormat(const std::string& format, long value);
 std::string Qx2StringFormat(const std::string& format, double value);
 std::string Qx2StringFormat(const std::string& format, const std::string& value);
 // Substring from start: count characters when positive (fewer at the text's end), the rest of the text when 0,
-// and the rest less its last -count characters when negative. A start past the text gives the fallback.
+// and the rest less its last -count characters when negative. A negative start counts from the text's end (-1 is
+// the last character). A start outside the text gives the fallback.
 std::string QXSubstr(const std::string& text, long start, long count = 0, const std::string& fallback = "");
 // Replaces every occurrence of what by with; an empty what changes nothing.
 std::string QXReplaceStringParts(const std::string& text, const std::string& what, const std::string& with);

@@ -16,6 +16,9 @@ class CPO_JT : public CPO_QX {
   // The host's default component evaluation: runs the children.
   void Run() override;
   long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) override;
+  // The insert mode of the master of the component's fitting (1: the master insert mode). Recorded; the answer set
+  // under "GetFittingMasterInsertmode", default 0.
+  long GetFittingMasterInsertmode();
 };
 
 class CPO_MASTERPO : public CPO_QX {

@@ -148,4 +148,27 @@ TEST_F(ChildrenTest, GeneratedChildGuidNamesParentAndKeys) {
   EXPECT_EQ(scene.mc().SearchLObyGuid("w1/435435.7"), child);
 }
 
+TEST_F(ChildrenTest, ChildOfALibraryNotLoadedIsAPlainObjectOfItsClassKeptUnderItsPair) {
+  CPO_QX* parent = scene.Place(30012);
+  CPO_QX* child = scene.mc().CreateOrGetChildLO(20260526, 1024, parent, 35900005, "other", nullptr);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetTypeId(), 35900005);
+  EXPECT_TRUE(child->IfIsKey(35900005));
+  child->AddString(10500, "ZUBE", true);
+  EXPECT_EQ(scene.mc().CreateOrGetChildLO(20260526, 1024, parent, 35900005, "other", nullptr), child);
+  EXPECT_EQ(child->GetStringLocal(10500, ""), "ZUBE");
+  EXPECT_NE(dynamic_cast<Requester*>(scene.mc().CreateOrGetChildLO(1, 0, parent, 35900005, "test", nullptr)), nullptr)
+      << "a registered library still makes its own class";
+}
+
+TEST_F(ChildrenTest, CallRunEvaluatesTheObjectAtOnceAndIsRecorded) {
+  Requester* requester = PlaceRequester();
+  requester->wanted = {{10, 0}};
+  requester->CallRun();
+  EXPECT_EQ(requester->RunCounterGetCount(), 1);
+  EXPECT_EQ(requester->GetChildCount(), 1);
+  ASSERT_EQ(scene.recorder().CallsNamed("CPO_QX::CallRun").size(), 1u);
+  EXPECT_EQ(scene.recorder().CallsNamed("CPO_QX::CallRun")[0].args.at(0), requester->GetGUID());
+}
+
 }  // namespace

@@ -42,6 +42,9 @@ TEST(QxString, SubstringAndReplaceStayInsideTheText) {
   EXPECT_EQ(QXSubstr("12345", 0, -3), "12");
   EXPECT_EQ(QXSubstr("12", 0, -3), "");
   EXPECT_EQ(QXSubstr("123", 5, 2, "x"), "x");
+  EXPECT_EQ(QXSubstr("GRIFF_A_", -1, 1), "_");
+  EXPECT_EQ(QXSubstr("12345", -3, 2), "34");
+  EXPECT_EQ(QXSubstr("12", -3, 1, "x"), "x");
   EXPECT_EQ(QXReplaceStringParts("a.b.c", ".", "::"), "a::b::c");
   EXPECT_EQ(QXReplaceStringParts("abc", "", "x"), "abc");
   EXPECT_EQ(CWyString::MakeUpper("kvt1"), "KVT1");
