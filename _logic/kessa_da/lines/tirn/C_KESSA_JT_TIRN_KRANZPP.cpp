@@ -5,6 +5,7 @@
 #include "KessaUtil/KessaRecords.h"
 #include "frame/KessaErrorFrame.h"
 #include "kessa_keys.h"
+#include "lines/tirn/TirnCutPosition.h"
 #include "qx/core/QxString.h"
 #include "qx/jt/JtTools.h"
 
@@ -37,15 +38,11 @@ PieceFinish WardrobeFinish(CPO_QX* piece, const CPO_QX& wardrobe, long property)
   return finish;
 }
 
-double CrownValue(const CPO_QX* piece, const char* column, const std::string& crown) {
-  return GetQxInfoCenter()->CtpTableGetInfoValue(piece, column, 0.0, crown, "", true);
-}
-
 // One order position per surcharge article; false when the host refused one.
 bool OrderSurcharges(CPO_QX* piece, const CQxVectorString& articles, const std::string& model,
                      const std::string& crown) {
-  const double overhang = CrownValue(piece, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, crown);
-  const double height = CrownValue(piece, CTP_KESSA_KRANZPP_HOEHE_DZ_D, crown);
+  const double overhang = TirnCrownValue(piece, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, crown);
+  const double height = TirnCrownValue(piece, CTP_KESSA_KRANZPP_HOEHE_DZ_D, crown);
   const double bottom = piece->GetP1w().z;
   for (long i = 0; i < static_cast<long>(articles.size()); ++i) {
     const std::string& article = articles.at(static_cast<std::size_t>(i));

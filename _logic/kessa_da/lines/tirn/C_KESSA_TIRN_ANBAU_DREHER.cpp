@@ -10,9 +10,9 @@
 #include "kessa_keys.h"
 #include "lines/tirn/TirnCutPosition.h"
 #include "objects/cabinet/KessaCabinetFinish.h"
+#include "objects/cabinet/KessaSchrankAufpreise.h"
 #include "qx/core/CQxMath3D.h"
 #include "qx/jt/CJtPolygonHelper.h"
-#include "qx/jt/JtTools.h"
 
 namespace {
 
@@ -48,16 +48,8 @@ struct Wardrobe {
   bool rightFree;
 };
 
-std::string GlobalArticle(const CPO_QX* wardrobe, const char* column) {
-  return GetQxInfoCenter()->CtpTableGetInfoValue(wardrobe, column, std::string(), "GLOBAL", "", true);
-}
-
 long ProgramCount(const CPO_QX* wardrobe, const char* column) {
   return GetQxInfoCenter()->CtpTableGetInfoValue(wardrobe, column, 0L, "", "", false);
-}
-
-double CrownValue(const CPO_QX* wardrobe, const char* column, const std::string& crown) {
-  return GetQxInfoCenter()->CtpTableGetInfoValue(wardrobe, column, 0.0, crown, "", true);
 }
 
 CPO_QX* MakePart(CPO_QX* wardrobe, KessaChildId id, const std::string& graphicName) {
@@ -82,26 +74,13 @@ void CarryRowModel(CPO_QX* wardrobe, const CPO_QX* leftNeighbour, const std::str
   wardrobe->F_SS(FN_KESSA_SCHRANKREIHE_MODNR_S, found.empty() ? model : found);
 }
 
-// 101 for one missing surcharge shelf, 102 for more; none inside a host group.
-void WriteShelfSurcharge(CPO_QX* wardrobe) {
-  const long target = wardrobe->F_GL(FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
-  const long actual = wardrobe->F_GL(FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
-  const CPO_QX* top = JtTools::SearchHighestPo(wardrobe, 0, 0, 0, false);
-  const bool grouped = top != nullptr && top->GetTypeId() == CLASS_30012;
-  if (target > actual && !grouped) {
-    wardrobe->AddLong(ATTR_SHELF_SURCHARGE_CODE, target - actual == 1 ? 101 : 102, true);
-  } else {
-    wardrobe->DelLong(ATTR_SHELF_SURCHARGE_CODE);
-  }
-}
-
 // The depth, height, plinth and back-slope cut positions. Answers whether the height or the plinth was cut (which
 // also cuts the crown passe-partout), or nothing when the host refused a position.
 std::optional<bool> OrderCuts(CPO_QX* wardrobe) {
   if (!CQxMath3D::Equal(wardrobe->GetDimY(), wardrobe->GetDoubleGlobal(ATTR_DIM_Y_MAX, 0.0, 0), kSizeTolerance)) {
     const long elements = ProgramCount(wardrobe, CTP_KESSA_TIRN_ANZAHL_ELEMENTE_L);
     if (elements > 0 && !OrderTirnCut(wardrobe, kDepthCut,
-                                      GlobalArticle(wardrobe, CTP_KESSA_TIEFENKUERZUNG_NACH_ELEMENT_S), elements)) {
+                                      TirnCutArticle(wardrobe, CTP_KESSA_TIEFENKUERZUNG_NACH_ELEMENT_S), elements)) {
       return std::nullopt;
     }
   }
@@ -109,7 +88,8 @@ std::optional<bool> OrderCuts(CPO_QX* wardrobe) {
   if (!CQxMath3D::Equal(wardrobe->GetDimZ(), wardrobe->GetDoubleGlobal(ATTR_DIM_Z_MAX, 0.0, 0), kSizeTolerance)) {
     const long doors = ProgramCount(wardrobe, CTP_KESSA_SCHRANK_TUERENANZAHL_L);
     if (doors > 0) {
-      if (!OrderTirnCut(wardrobe, kHeightCut, GlobalArticle(wardrobe, CTP_KESSA_HOEHENKUERZUNG_NACH_TUEREN_S), doors)) {
+      if (!OrderTirnCut(wardrobe, kHeightCut, TirnCutArticle(wardrobe, CTP_KESSA_HOEHENKUERZUNG_NACH_TUEREN_S),
+                        doors)) {
         return std::nullopt;
       }
       cut = true;
@@ -117,14 +97,14 @@ std::optional<bool> OrderCuts(CPO_QX* wardrobe) {
   }
   const double plinth = wardrobe->GetDoubleGlobal(ATTR_DOUBLE_4001006, 0.0, 0);
   if (plinth > 0.0) {
-    CPO_QX* position = OrderTirnCut(wardrobe, kPlinthCut, GlobalArticle(wardrobe, CTP_KESSA_SOCKELKUERZUNG_S), 1);
+    CPO_QX* position = OrderTirnCut(wardrobe, kPlinthCut, TirnCutArticle(wardrobe, CTP_KESSA_SOCKELKUERZUNG_S), 1);
     if (position == nullptr) return std::nullopt;
     position->AddDoubleTemp(ATTR_POS_DIM_Z, plinth);
     cut = true;
   }
   const KessaRoofMeeting roof = KessaTopRoof(*wardrobe);
   if (roof.hit && roof.lowPoint == kBackLowPoint) {
-    const std::string article = GlobalArticle(wardrobe, CTP_KESSA_ABSCHRAEGUNG_HINTEN_S);
+    const std::string article = TirnCutArticle(wardrobe, CTP_KESSA_ABSCHRAEGUNG_HINTEN_S);
     const long elements = ProgramCount(wardrobe, CTP_KESSA_TIRN_ANZAHL_ELEMENTE_L);
     if (elements > 0 && !OrderTirnCut(wardrobe, kBackSlope, article, elements)) return std::nullopt;
   }
@@ -142,13 +122,13 @@ struct Crown {
 // Registers the crown line (the host builds its pieces) and orders the passe-partout cut where the wardrobe was cut.
 // False when the host refused the cut position.
 bool RegisterCrown(const Wardrobe& w, double side, bool cut, Crown& crown) {
-  crown.height = CrownValue(w.self, CTP_KESSA_KRANZPP_HOEHE_DZ_D, w.crown.text);
-  crown.overhang = CrownValue(w.self, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, w.crown.text);
+  crown.height = TirnCrownValue(w.self, CTP_KESSA_KRANZPP_HOEHE_DZ_D, w.crown.text);
+  crown.overhang = TirnCrownValue(w.self, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, w.crown.text);
   crown.left = w.leftFree ? side : 0.0;
   crown.right = side;
   GetKessaUtil()->MakeGenline4TirnKranz(w.self, w.crown.text, crown.height, crown.left, side);
   if (cut && (w.crown.text == kCrownPP || w.crown.text == kCrownPPLit)) {
-    return OrderTirnCut(w.self, kPassepartoutCut, GlobalArticle(w.self, CTP_KESSA_PASSPARTOUTKUERZ_DZ_ARTNR_S), 1) !=
+    return OrderTirnCut(w.self, kPassepartoutCut, TirnCutArticle(w.self, CTP_KESSA_PASSPARTOUTKUERZ_DZ_ARTNR_S), 1) !=
            nullptr;
   }
   return true;
@@ -172,8 +152,8 @@ void WriteChainOutline(const Wardrobe& w, double frontOffset) {
   if (InfoConstantL(wardrobe, "GA_MASSKETTEN_DARSTELLUNG") == 0) return;
   const double outer =
       GetQxInfoCenter()->CtpTableGetInfoValue(wardrobe, CTP_QX_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-  const double overhang = CrownValue(wardrobe, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, w.crown.text);
-  const double height = CrownValue(wardrobe, CTP_KESSA_KRANZPP_HOEHE_DZ_D, w.crown.text);
+  const double overhang = TirnCrownValue(wardrobe, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, w.crown.text);
+  const double height = TirnCrownValue(wardrobe, CTP_KESSA_KRANZPP_HOEHE_DZ_D, w.crown.text);
   QxPoint low{-outer, -frontOffset, 0.0};
   QxPoint high{wardrobe->GetDimX() + outer, wardrobe->GetDimY(), wardrobe->GetDimZ() + height};
   if (w.leftFree) low.x -= overhang;
@@ -218,7 +198,7 @@ void Evaluate(C_KESSA_TIRN_ANBAU_DREHER& self) {
   self.F_SS(FN_KESSA_MODNR_GRIFFALT_S, model);
   WriteLineCompleteArticleNumber(wardrobe, model, w.article);
   CarryRowModel(wardrobe, leftNeighbour, model);
-  WriteShelfSurcharge(wardrobe);
+  SetKessaShelfSurchargeCode(wardrobe);
 
   const std::optional<bool> cut = OrderCuts(wardrobe);
   if (!cut) return;

@@ -35,10 +35,6 @@ constexpr double kLabelSize = 5.0;
 constexpr double kLabelDrop = 100.0;
 constexpr double kLabelSpacing = 200.0;
 
-std::string GlobalArticle(const CPO_QX* door, const char* column) {
-  return GetQxInfoCenter()->CtpTableGetInfoValue(door, column, std::string(), "GLOBAL", "", true);
-}
-
 long PairValue(const CPO_QX* door) {
   return GetQxInfoCenter()->BgApDataTableGetInfoValue(door, INFO_DOOR_PAIR, 0L, 0);
 }
@@ -94,7 +90,7 @@ std::optional<std::string> ApplyOptions(CPO_QX* door, const std::string& type, c
                                  0);
     if (door->GetLongLocal(option.id, 0) == 0) continue;
     effective = option.chosenType;
-    const std::string article = GlobalArticle(door, option.articleColumn);
+    const std::string article = TirnCutArticle(door, option.articleColumn);
     if (!article.empty() && OrderTirnCut(door, option.position, article) == nullptr) return std::nullopt;
   }
   return effective;
@@ -142,7 +138,7 @@ bool CheckOtherColour(CPO_QX* door, CPO_QX* wardrobe, const std::string& type, c
   const KessaFinish wardrobes = ReadKessaFinish(wardrobe, property);
   if (wardrobes.key > 0) door->AddKey(wardrobes.key);
   if (wardrobes.text == own) return true;
-  const std::string article = GlobalArticle(door, CTP_KESSA_FRONT_AUFPREIS_ANDERE_FARBE_S);
+  const std::string article = TirnCutArticle(door, CTP_KESSA_FRONT_AUFPREIS_ANDERE_FARBE_S);
   if (!article.empty()) {
     const std::string model = wardrobe->F_GS(FN_KESSA_MODNR_GRIFFALT_S, "", 0, false, false);
     const ArticlePositionRecord surcharge{
@@ -164,7 +160,7 @@ void Evaluate(C_KESSA_TIRN_FRONT_DT& self, KessaErrorFrame& frame) {
   const long pair = PairValue(door);
   const KessaRoofMeeting roof = KessaTopRoof(self);
   if (roof.hit && (roof.lowPoint == 2 || roof.lowPoint == 8)) {
-    const std::string article = GlobalArticle(door, CTP_KESSA_ABSCHRAEGUNG_TUER_S);
+    const std::string article = TirnCutArticle(door, CTP_KESSA_ABSCHRAEGUNG_TUER_S);
     if (pair > 0) {
       RedBoxCode{"42"}.AddTo(door);
     } else if (OrderTirnCut(door, kRoofSlopeCut, article) == nullptr) {

@@ -8,6 +8,14 @@ CPO_QX* OrderTirnCut(CPO_QX* object, KessaChildId id, const std::string& article
   return cut.Make(object, id);
 }
 
+std::string TirnCutArticle(const CPO_QX* object, const char* column) {
+  return GetQxInfoCenter()->CtpTableGetInfoValue(object, column, std::string(), "GLOBAL", "", true);
+}
+
+double TirnCrownValue(const CPO_QX* object, const char* column, const std::string& crownType) {
+  return GetQxInfoCenter()->CtpTableGetInfoValue(object, column, 0.0, crownType, "", true);
+}
+
 bool TirnBelowMaximum(const CPO_QX& object, long maximumId, double size) {
   return object.GetDoubleGlobal(maximumId, 0.0, 0) > size;
 }
