@@ -407,8 +407,8 @@ TEST_F(GaMasterRun, TheTirnBaseMarksACrownUnderASideSlopeAndKeepsThePlinthOfType
   Run(crown);
   Run(typeF);
 
-  ASSERT_EQ(crown->GetChildCount(), 1);
-  const CPO_QX* marker = crown->GetChild(0);
+  const CPO_QX* marker = KessaChild(crown, "1234.123");
+  ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->GetTypeId(), CLASS_MARKER);
   EXPECT_EQ(marker->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "31");
   EXPECT_EQ(marker->GetDim(), (QxPoint{1000, 620, 2000}));

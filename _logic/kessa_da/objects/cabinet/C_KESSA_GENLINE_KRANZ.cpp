@@ -5,6 +5,7 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaGenLine.h"
 #include "kessa_keys.h"
 #include "objects/cabinet/KessaKranzContainer.h"
 #include "objects/cabinet/KessaKranzZuschnitt.h"
@@ -20,22 +21,6 @@ constexpr char kOwnerTable[] = "QX_GENLINEOWNER";
 constexpr char kPrintLineStyle[] = "CONTINUOUS02";
 constexpr long kInfoPointPlan = 4;
 constexpr long kInfoPointProfile = 128;
-
-QxPoint StartPoint(const CPO_QX& line) {
-  return {line.GetDoubleLocal(ATTR_GENLINE_M6000, 0.0), line.GetDoubleLocal(ATTR_GENLINE_M6001, 0.0),
-          line.GetDoubleLocal(ATTR_GENLINE_M6002, 0.0)};
-}
-
-QxPoint EndPoint(const CPO_QX& line) {
-  return {line.GetDoubleLocal(ATTR_GENLINE_M6003, 0.0), line.GetDoubleLocal(ATTR_GENLINE_M6004, 0.0),
-          line.GetDoubleLocal(ATTR_GENLINE_M6005, 0.0)};
-}
-
-// The line's angle in the plan, in degrees from the x axis, counter-clockwise positive.
-double PlanAngle(const QxPoint& direction) {
-  const double angle = CQxMath3D::Angle(CQxMath3D::GetVectorInX(), {direction.x, direction.y, 0.0});
-  return direction.y < 0.0 ? -angle : angle;
-}
 
 // The owner of a row of the owner table; null when it is gone.
 CPO_QX* RowOwner(const CQxStringTable& owners, long row) {
@@ -101,8 +86,8 @@ void Evaluate(C_KESSA_GENLINE_KRANZ& line) {
   CPO_QX* owner = GetQxMc()->SearchLObyGuid(line.GetStringLocal(ATTR_GENLINE_OWNER_GUID, ""), -1);
   if (owner == nullptr) return;
 
-  const QxPoint start = StartPoint(line);
-  const QxPoint end = EndPoint(line);
+  const QxPoint start = GenLineStart(line);
+  const QxPoint end = GenLineEnd(line);
   const std::string program = owner->GetStringGlobal(ATTR_PROGRAM_CODE, "", 0);
   const std::string manufacturer = owner->GetStringGlobal(ATTR_MANUFACTURER, "", 0);
   line.AddString(ATTR_PROGRAM_CODE, program, true);
@@ -123,7 +108,7 @@ void Evaluate(C_KESSA_GENLINE_KRANZ& line) {
                              .finish = finish,
                              .start = start,
                              .direction = direction,
-                             .angle = PlanAngle(direction),
+                             .angle = GenLinePlanAngle(direction),
                              .depth = line.GetDoubleLocal(ATTR_GENLINE_M6021, 0.0),
                              .height = line.GetDoubleLocal(ATTR_GENLINE_M6022, 0.0)};
     for (const KessaKranzCut& cut : KessaKranzZuschnitt(lengths, total, maximum, LineEnds(*owners))) {
@@ -149,8 +134,8 @@ long C_KESSA_GENLINE_KRANZ::EvaluateData4Print(CQxExportViewData* view, double m
   if (view == nullptr || (view->viewType != VIEW_TYPE_50 && view->viewType != VIEW_TYPE_10)) {
     return CPO_JT::EvaluateData4Print(view, matrix);
   }
-  const QxPoint p1 = StartPoint(*this);
-  const QxPoint p2 = EndPoint(*this);
+  const QxPoint p1 = GenLineStart(*this);
+  const QxPoint p2 = GenLineEnd(*this);
   const QxMatrix placement = GetWorldMatrix();
   CopyGeometry2GraphicObject(view, -1);
   CGraphicObject& graphics = view->graphics;

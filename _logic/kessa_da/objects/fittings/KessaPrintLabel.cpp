@@ -7,7 +7,6 @@
 namespace {
 
 constexpr char kLabelLineStyle[] = "CONTINUOUS01";
-constexpr double kLabelSize = 4.0;
 constexpr double kLabelTextProperty = 2.0;
 
 }  // namespace
@@ -17,10 +16,10 @@ bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view) {
 }
 
 void DrawKessaPrintText(const CPO_QX& object, CGraphicObject& graphics, const QxPoint& p1, const QxPoint& p2,
-                        const QxPoint& p3, const std::string& text) {
+                        const QxPoint& p3, const std::string& text, double size) {
   CQxMc* mc = GetQxMc();
   const long style = mc != nullptr ? mc->LineStyleGetLineStyleByName(kLabelLineStyle, kKessaGlobalLibrary) : 0;
-  graphics.AddText(object.GetWorldMatrix(), p1, p2, p3, text, kLabelSize, style).SetTextProperty(kLabelTextProperty);
+  graphics.AddText(object.GetWorldMatrix(), p1, p2, p3, text, size, style).SetTextProperty(kLabelTextProperty);
 }
 
 void DrawKessaLabelText(const CPO_QX& object, CGraphicObject& graphics, const std::string& text, double lift) {

@@ -19,9 +19,9 @@ long KessaPrintLabel(CPO_JT& object, CQxExportViewData* view, double matrix[4][4
 
 // The pieces of the label for objects that print more than the label (door frames, door fields): whether the view
 // shows labels for the object (a view of type 50 and the label not switched off by long 13250), a text placed like
-// the label at another lift, and a text on three points of its own, both in the label's size, line style and text
-// property.
+// the label at another lift, and a text on three points of its own (in the label's size unless given), both in the
+// label's line style and text property.
 bool KessaPrintLabelShown(const CPO_QX& object, const CQxExportViewData* view);
 void DrawKessaLabelText(const CPO_QX& object, CGraphicObject& graphics, const std::string& text, double lift);
 void DrawKessaPrintText(const CPO_QX& object, CGraphicObject& graphics, const QxPoint& p1, const QxPoint& p2,
-                        const QxPoint& p3, const std::string& text);
+                        const QxPoint& p3, const std::string& text, double size = 4.0);
