@@ -22,7 +22,8 @@ struct RoofNote {
 RoofNote ReadRoofNote(const CPO_QX& doors) {
   const CPO_QX* parent = doors.GetParentLO();
   const CPO_QX* rails = parent != nullptr ? parent->GetParentLO() : nullptr;
-  RoofNote note{.freeLength = doors.GetDimX()};
+  RoofNote note;
+  note.freeLength = doors.GetDimX();
   if (rails == nullptr) return note;
   note.freeLength = rails->GetDoubleLocal(ATTR_DOUBLE_4001135, note.freeLength);
   note.side = rails->GetStringLocal(ATTR_STRING_4001134, "");
