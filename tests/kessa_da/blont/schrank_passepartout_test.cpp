@@ -124,3 +124,26 @@ TEST_F(BlontCabinetSurround, SidePartsStandWhereNoNeighbourIsWithinThirty) {
 }
 
 }  // namespace
+
+TEST_F(BlontCabinetSurround, ARefusedSurroundBodyEndsTheRunARefusedHelperOrSidePartDoesNot) {
+  const struct {
+    const char* refused;
+    long main;
+    long sub;
+    bool completed;  // the complete article number written after the surround
+  } cases[] = {
+      {"surround body", 10, 2, false},
+      {"surcharge helper", 456451, 45, true},
+      {"left side part", 456451, 46, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    CPO_QX* cabinet = SurroundCabinet("PP", "PPB", 5000.0 * placed);
+    scene.faults().RefuseChild(cabinet, c.main, c.sub);
+    Evaluate(cabinet);
+    EXPECT_EQ(cabinet->ExistsStringLocal(ATTR_COMPLETE_ARTICLE_NO), c.completed);
+    EXPECT_EQ(KessaChild(cabinet, "456451.47") != nullptr, c.completed);
+    EXPECT_EQ(KessaChild(cabinet, "743535.556") != nullptr, c.completed) << "the side surcharge stands on its own";
+    EXPECT_TRUE(scene.recorder().Diagnostics().empty());
+  }
+}
