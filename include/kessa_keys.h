@@ -986,3 +986,16 @@ inline constexpr char FN_KESSA_ECKELEMENT_BREITENKUERZUNG_2X_S[] = "FN_KESSA_ECK
 inline constexpr char FN_KESSA_HOEHENKUERZUNG_ARTNR_S[] = "FN_KESSA_HOEHENKUERZUNG_ARTNR_S";
 inline constexpr char FN_KESSA_PSEUDOARTIKEL_RICHTUNGSWECHSEL_ARTNR_S[] =
     "FN_KESSA_PSEUDOARTIKEL_RICHTUNGSWECHSEL_ARTNR_S";
+
+// BLONT hinged-door cabinet: the hinge side in effect, the crown end and its offsets, the outer objects, the frame
+// surround's optional side parts and the side part's surcharge, the render id and the preferred interior's suffix.
+inline constexpr long ATTR_HINGE_SIDE_IN_EFFECT = 4001219;
+inline constexpr long ATTR_DOUBLE_10562 = 10562;
+inline constexpr KessaChildId CHILD_CROWN_END{1453, 235345};
+inline constexpr KessaChildId CHILD_OUTER_LEFT{160, 0};
+inline constexpr KessaChildId CHILD_OUTER_RIGHT{160, 1};
+inline constexpr KessaChildId CHILD_PASSEPARTOUT_OPTIONAL_LEFT{456451, 46};
+inline constexpr KessaChildId CHILD_PASSEPARTOUT_OPTIONAL_RIGHT{456451, 47};
+inline constexpr KessaChildId SURCHARGE_KEYS_PASSEPARTOUT_SIDE{743535, 556};
+inline constexpr char FN_KESSA_RENDER_ID_S[] = "FN_KESSA_RENDER_ID_S";
+inline constexpr char FN_KESSA_VORZUG_INNENAUSSTATTUNG_BG_SUFFIX_S[] = "FN_KESSA_VORZUG_INNENAUSSTATTUNG_BG_SUFFIX_S";

@@ -46,3 +46,6 @@ std::set<KessaPosition> KessaPositions(const CPO_QX* object);
 // Drops the master as the host does: the hit object, the pick point in the hit's coordinates and the drop side; the
 // drop matrix keeps the master's own placement. The master's answer.
 bool KessaDrop(CPO_QX* master, CPO_QX* hit, long side, const QxPoint& pick);
+
+// The program's CTP rows that give each property row ("SCHRANK_KORPUS" ...) its finish property number.
+std::string KessaActiveFinishRows(const std::map<std::string, long>& properties);

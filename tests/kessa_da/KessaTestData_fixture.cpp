@@ -57,3 +57,11 @@ bool KessaDrop(CPO_QX* master, CPO_QX* hit, long side, const QxPoint& pick) {
   master->GetWorldMatrix().CopyTo(matrix);
   return master->SetAlignByDrop(0, matrix);
 }
+
+std::string KessaActiveFinishRows(const std::map<std::string, long>& properties) {
+  std::string ctp;
+  for (const auto& [row, property] : properties) {
+    ctp += "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~" + row + "~~" + std::to_string(property) + "\n";
+  }
+  return ctp;
+}

@@ -28,12 +28,19 @@ enum class Base {
 constexpr bool kOwnKey = true;
 constexpr bool kNoOwnKey = false;
 
+// A long attribute a constructor writes.
+struct LongAttribute {
+  long id = 0;
+  long value = 0;
+};
+
 struct ClassCase {
   long id;
   const char* typeText;
   Base base;
-  bool ownKey;       // the class adds its own type id as a key
-  long alsoKey = 0;  // a further key the class adds
+  bool ownKey;               // the class adds its own type id as a key
+  long alsoKey = 0;          // a further key the class adds
+  LongAttribute alsoLong{};  // a long the class writes
 };
 
 constexpr ClassCase kClasses[] = {
@@ -170,7 +177,7 @@ constexpr ClassCase kClasses[] = {
     {4000232, "C_KESSA_GRELIND_GA_DREHTUERSCHRANK", Base::kGrelindGa, kNoOwnKey},
     {4000233, "C_KESSA_EIGENSCH_AUFSTECKPOLSTER", Base::kJt, kOwnKey},
     {4000234, "C_KESSA_GRELIND_SCHWEBER", Base::kQolbSchrank, kNoOwnKey},
-    {4000235, "C_KESSA_BLONT_SCHRANK", Base::kMasterpo, kOwnKey},
+    {4000235, "C_KESSA_BLONT_SCHRANK", Base::kMasterpo, kOwnKey, 0, {10999, 4}},
     {4000236, "C_KESSA_BLONT_SCHRANK_AUFSATZ", Base::kMasterpo, kOwnKey},
     {4000237, "C_KESSA_PAVISK_GA_ANBAUSCHRANK", Base::kPaviskGa, kNoOwnKey},
     {4000238, "C_KESSA_BLONT_BEIMOEBEL_REGAL", Base::kMasterpo, kNoOwnKey},
@@ -276,6 +283,10 @@ TEST(KessaDaClasses, EveryIdMakesItsClassOnItsBase) {
     EXPECT_EQ(object->GetLongLocal(21209, 0), marks.gaElement ? 7 : 0);
     if (marks.gaHostBase) {
       EXPECT_EQ(Member(*object, "dachschraegenVerwalten"), 1.0);
+    }
+
+    if (c.alsoLong.id != 0) {
+      EXPECT_EQ(object->GetLongLocal(c.alsoLong.id, -1), c.alsoLong.value);
     }
 
     std::set<long> keys;

@@ -6,7 +6,7 @@
 namespace {
 
 std::string FinishRows() {
-  const std::map<std::string, PaviskFinish> rows = {
+  return KessaActiveFinishRows({
       {"SCHRANK_KORPUS", kCarcass},
       {"SCHRANK_FRONT", kFront},
       {"SCHRANK_SCHWEBETUER_GRIFF", kSlidingHandle},
@@ -19,12 +19,7 @@ std::string FinishRows() {
       {"SCHRANK_SCHWEBETUER_TYP", kSlidingType},
       {"SCHRANK_KRANZTYP", kCrownType},
       {"SCHRANK_DREHTUER_KOMBIFRONT", kCombinationFront},
-  };
-  std::string ctp;
-  for (const auto& [row, property] : rows) {
-    ctp += "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~" + row + "~~" + std::to_string(property) + "\n";
-  }
-  return ctp;
+  });
 }
 
 std::string FinishKeys() {

@@ -1,8 +1,14 @@
 #pragma once
 #include "frame/bases/C_KESSA_MASTERPO.h"
 
-// Wardrobe of line BLONT; carries its type id as a key.
+// Hinged-door cabinet of line BLONT; carries its type id as a key and asks for its neighbour table (10999 = 4).
+// Its evaluation fixes the hinge side in effect, publishes the front colour family and the handle finish, applies
+// the article's fixed finishes and finish overrides, builds the body, the optional crown end and the outer objects,
+// finds the model and article numbers with the price checks, builds the frame surround with its surcharge, shifts
+// the textures of its textured parts and writes its outline.
 class C_KESSA_BLONT_SCHRANK : public C_KESSA_MASTERPO {
  public:
   C_KESSA_BLONT_SCHRANK();
+
+  void Run() override;
 };

@@ -7,9 +7,9 @@
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "frame/steps/KessaLinePass.h"
+#include "frame/steps/KessaTextureShift.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMath3D.h"
-#include "qx/core/CSearchLOList.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/jt/CQXBasicTools.h"
 
@@ -91,18 +91,6 @@ std::string ArticleNumber(CPO_QX* piece, const std::string& searchType, bool ful
   return "";
 }
 
-// Every texture part below the body takes its texture origin from its texture shift along the piece's width and
-// height.
-void MoveTextureOrigins(CPO_QX* piece, CPO_QX* body) {
-  if (body == nullptr) return;
-  CSearchLOList parts;
-  parts.SearchKey(body, KEY_TEXTURE_PART, CSearchLOList::kSearchBelow);
-  for (CPO_QX* part : parts.Items()) {
-    const double shift = part->GetDoubleLocal(ATTR_TEXTURE_SHIFT, 0.0);
-    part->SetMapMoveOrgin({shift * piece->GetDimX(), 0.0, shift * piece->GetDimZ()});
-  }
-}
-
 }  // namespace
 
 C_KESSA_PAVISK_BEIMOEBEL::C_KESSA_PAVISK_BEIMOEBEL() {
@@ -142,7 +130,7 @@ void C_KESSA_PAVISK_BEIMOEBEL::Run() {
     if (LinePriceMissing(manufacturer, program, model + "." + article)) {
       GetKessaUtil()->RedboxKombinationNichtErhaeltlich(this);
     }
-    MoveTextureOrigins(this, body);
+    ShiftTextureOrigins(body, *this, KessaTextureShiftDraw::kKeepMissing);
     GetKessaUtil()->PaarAuswertungArtikel(this);
     ChildRun(0);
   });

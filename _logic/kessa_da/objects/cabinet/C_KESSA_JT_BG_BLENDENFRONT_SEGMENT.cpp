@@ -4,8 +4,8 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaTextureShift.h"
 #include "kessa_keys.h"
-#include "qx/core/CSearchLOList.h"
 
 namespace {
 
@@ -26,17 +26,6 @@ std::string SegmentBodyName(CPO_QX* segment) {
   return name;
 }
 
-// Draws a part's shift once (0.00 to 0.99) and moves its texture map origin by it over the segment's size.
-void ShiftTexture(CPO_QX& part, const CPO_QX& segment) {
-  if (!part.ExistsDoubleLocal(ATTR_TEXTURE_SHIFT)) {
-    CQxMc* mc = GetQxMc();
-    const unsigned long drawn = mc != nullptr ? mc->Clock().NextRandom() : 0;
-    part.AddDouble(ATTR_TEXTURE_SHIFT, static_cast<double>(drawn % 100) * 0.01, true);
-  }
-  const double shift = part.GetDoubleLocal(ATTR_TEXTURE_SHIFT, 0.0);
-  part.SetMapMoveOrgin({shift * segment.GetDimX(), 0.0, shift * segment.GetDimZ()});
-}
-
 }  // namespace
 
 C_KESSA_JT_BG_BLENDENFRONT_SEGMENT::C_KESSA_JT_BG_BLENDENFRONT_SEGMENT() {
@@ -50,9 +39,7 @@ void C_KESSA_JT_BG_BLENDENFRONT_SEGMENT::Run() {
     C_KESSA_JT::Run();
     CPO_QX* body = GeometryRecord{KessaBox{GetDim(), {}, {}}, SegmentBodyName(this)}.Make(this, CHILD_PART_350_2);
     if (body == nullptr) return;
-    CSearchLOList parts;
-    parts.SearchKey(body, KEY_TEXTURE_PART, SEARCH_FLAGS_16);
-    for (CPO_QX* part : parts.Items()) ShiftTexture(*part, *this);
+    ShiftTextureOrigins(body, *this, KessaTextureShiftDraw::kDrawMissing);
     ChildRun(0);
   });
 }
