@@ -986,3 +986,11 @@ inline constexpr char FN_KESSA_ECKELEMENT_BREITENKUERZUNG_2X_S[] = "FN_KESSA_ECK
 inline constexpr char FN_KESSA_HOEHENKUERZUNG_ARTNR_S[] = "FN_KESSA_HOEHENKUERZUNG_ARTNR_S";
 inline constexpr char FN_KESSA_PSEUDOARTIKEL_RICHTUNGSWECHSEL_ARTNR_S[] =
     "FN_KESSA_PSEUDOARTIKEL_RICHTUNGSWECHSEL_ARTNR_S";
+// BLONT top unit and add-on cabinet: the hinge side in effect, the crown end's offsets and child, the optional foot
+// and its order position.
+inline constexpr long ATTR_HINGE_SIDE_IN_EFFECT = 4001219;
+inline constexpr long ATTR_DOUBLE_10562 = 10562;
+inline constexpr long ATTR_DOUBLE_10710 = 10710;
+inline constexpr long ATTR_FOOT_OPTION = 4002029;
+inline constexpr KessaChildId CHILD_CROWN_END{1453, 235345};
+inline constexpr KessaChildId CHILD_POS_FOOT{345, 7653};
