@@ -999,3 +999,9 @@ inline constexpr KessaChildId CHILD_PASSEPARTOUT_OPTIONAL_RIGHT{456451, 47};
 inline constexpr KessaChildId SURCHARGE_KEYS_PASSEPARTOUT_SIDE{743535, 556};
 inline constexpr char FN_KESSA_RENDER_ID_S[] = "FN_KESSA_RENDER_ID_S";
 inline constexpr char FN_KESSA_VORZUG_INNENAUSSTATTUNG_BG_SUFFIX_S[] = "FN_KESSA_VORZUG_INNENAUSSTATTUNG_BG_SUFFIX_S";
+
+// BLONT top unit and add-on cabinet, besides the cabinet's keys above: the top unit's 10710, the optional foot and
+// its order position.
+inline constexpr long ATTR_DOUBLE_10710 = 10710;
+inline constexpr long ATTR_FOOT_OPTION = 4002029;
+inline constexpr KessaChildId CHILD_POS_FOOT{345, 7653};

@@ -298,4 +298,28 @@ TEST(KessaDaClasses, EveryIdMakesItsClassOnItsBase) {
   }
 }
 
+// The BLONT add-on constructors: the line mark 21211 "B" on the top unit, add-on cabinet and add-on shelf, the
+// zero 10701 on the add-on bed.
+TEST(KessaDaClasses, ConstructorsWriteTheLineMarkAndTheZeroDouble) {
+  const struct {
+    long id;
+    const char* lineMark;  // "" for none
+    bool zero10701;
+  } cases[] = {
+      {4000236, "B", false},
+      {4000208, "B", false},
+      {4000238, "B", false},
+      {4000209, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    KessaDaObject object = MakeKessaObject(c.id);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->ExistsStringLocal(21211), *c.lineMark != '\0');
+    EXPECT_EQ(object->GetStringLocal(21211, ""), c.lineMark);
+    EXPECT_EQ(object->ExistsDoubleLocal(10701), c.zero10701);
+    EXPECT_EQ(object->GetDoubleLocal(10701, -1.0), c.zero10701 ? 0.0 : -1.0);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaBeimoebelDrop.h"
 #include "kessa_keys.h"
 #include "lines/pavisk/PaviskSonstiges.h"
 #include "qx/core/QxString.h"
@@ -15,7 +16,6 @@ constexpr KessaFrameSite kRunFrame{.startLine = 20, .handlerLine = 156, .method 
 constexpr KessaFrameSite kDropFrame{
     .startLine = 173, .handlerLine = 209, .method = "C_KESSA_PAVISK_REGAL::SetAlignByDrop"};
 
-constexpr long kStackingAlignMode = 20;
 constexpr long kStackingPolygonKey = 7;
 constexpr double kStackingDepth = 399.0;
 // The stacking height is the shelf's height less this.
@@ -70,9 +70,7 @@ bool C_KESSA_PAVISK_REGAL::SetAlignByDrop(long mode, double matrix[4][4]) {
       placed = CJtAlignAndDrop::SetAlignByDrop_Masterpo(this, mode, matrix);
       return;
     }
-    placed = CJtAlignAndDrop::SetAlignByDropTetris(
-        this, mode, matrix, GetDimX(), GetDimY(), GetDimZ(), GetLongLocal(ATTR_TETRIS_MODE, 1),
-        GetDoubleLocal(ATTR_TETRIS_MODE, 0.0), GetDoubleLocal(ATTR_TETRIS_VALUE_2, 0.0));
+    placed = StackBeimoebel(this, mode, matrix);
   });
   return placed;
 }
