@@ -1,0 +1,177 @@
+#include "frame/steps/KessaModellSchrank.h"
+
+#include "KessaUtil/KessaRecords.h"
+#include "KessaUtil/KessaUtil.h"
+#include "kessa_keys.h"
+#include "qx/jt/CJtPolygonHelper.h"
+#include "qx/jt/JtTools.h"
+#include "qx/tables/CQxInfoCenter.h"
+
+namespace {
+
+constexpr double kLightingMinTopWidth = 1800.0;
+constexpr long kOneShelfMissing = 101;
+constexpr long kShelvesMissing = 102;
+
+std::string ReadIdentityString(const CPO_QX& wardrobe, long id, KessaArticleRead read) {
+  return read == KessaArticleRead::kLocal ? wardrobe.GetStringLocal(id, "") : wardrobe.GetStringGlobal(id, "", 0);
+}
+
+void MarkLine(KessaErrorFrame* frame, long line) {
+  if (frame != nullptr && line > 0) frame->SetLine(line);
+}
+
+KessaBox OwnBox(const KessaModellSchrankState& state) {
+  return KessaBox{state.wardrobe->GetDim(), {}, {}};
+}
+
+void Reset(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, KessaModellReset reset) {
+  if (reset == KessaModellReset::kNone) return;
+  wardrobe->Graphics().Reset();
+  if (reset != KessaModellReset::kGraphicsAndLevel) return;
+  wardrobe->SetPosZ(0.0);
+  wardrobe->AddDouble(ATTR_DOUBLE_10647, 0.0, true);
+}
+
+void ReadFinishes(KessaModellSchrankState& state, const KessaModellSchrankProfile& profile) {
+  for (long property : profile.finishProperties) {
+    state.finishes[property] = ResolveBeimoebelFinish(state.wardrobe, property);
+    if (profile.afterFinish != nullptr) profile.afterFinish(state, property);
+  }
+}
+
+void LayPolygons(const KessaModellSchrankState& state, const KessaModellSchrankProfile& profile) {
+  CJtPolygonHelper::MakeContactpolyQuader11(state.wardrobe, 0, 0, 0, state.Width(), state.Depth(), state.Height(),
+                                            profile.typeId, POLY_ALL_FACES, false, false);
+  if (profile.lighting) {
+    CJtPolygonHelper::PPQuader11(state.wardrobe, 0, 0, 0, state.Width(), state.Depth(), state.Height(),
+                                 ATTR_LONG_4001181, POLY_ALL_FACES, false, POLY_KIND_50010, 0);
+  }
+}
+
+void WriteFrontSuffix(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
+  const std::string code1 = wardrobe->GetStringGlobal(ATTR_TYPE_CODE_1, "", 0);
+  if (!code1.empty()) wardrobe->F_SS(FN_KESSA_LUDA_FRONTSUFFIX_S, code1);
+}
+
+void WriteShelfSurcharge(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
+  const long target = wardrobe->F_GL(FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
+  const long actual = wardrobe->F_GL(FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
+  if (target > actual) {
+    wardrobe->AddLong(ATTR_SHELF_SURCHARGE_CODE, target - actual == 1 ? kOneShelfMissing : kShelvesMissing, true);
+  } else {
+    wardrobe->DelLong(ATTR_SHELF_SURCHARGE_CODE);
+  }
+}
+
+void StartExtent(KessaModellSchrankState& state) {
+  state.lower = {0.0, 0.0, 0.0};
+  state.upper = state.wardrobe->GetDim();
+  state.wardrobe->FeatureDelFeature(FN_KESSA_PP_OFFSET_BEL_DY_D);
+  state.wardrobe->FeatureDelFeature(FN_KESSA_PP_OFFSET_BEL_DZ_D);
+}
+
+void WriteAccessoryModelNumber(const KessaModellSchrankState& state) {
+  const std::string accessory = GetQxInfoCenter()->ProgInfoGetInfoValue(state.manufacturer, state.program,
+                                                                        FN_KESSA_ZUBEH_MODNR_S, std::string(), 1);
+  state.wardrobe->F_SS(FN_KESSA_ZUBEH_MODNR_S, accessory);
+}
+
+// A pending lighting request is applied, and consumed, only while the topmost object is wider than 1800 mm.
+void ApplyPendingLighting(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
+  const long request = wardrobe->GetLongLocal(ATTR_LONG_4001181, 0);
+  if (request == 0) return;
+  const CPO_QX* top = JtTools::SearchHighestPo(wardrobe, 1, 0, 0, false);
+  if (top == nullptr || top->GetDimX() <= kLightingMinTopWidth) return;
+  GetKessaUtil()->SetzeLoescheInnenbeleuchtungKomplett(wardrobe, request);
+  wardrobe->DelLong(ATTR_LONG_4001181);
+}
+
+bool MakeOuterObjects(const KessaModellSchrankState& state) {
+  const KessaBox box = OwnBox(state);
+  return GeometryRecord{.box = box, .graphicName = "Aussenobjekt_Links"}.Make(state.wardrobe, CHILD_OUTER_LEFT) !=
+             nullptr &&
+         GeometryRecord{.box = box, .graphicName = "Aussenobjekt_Rechts"}.Make(state.wardrobe, CHILD_OUTER_RIGHT) !=
+             nullptr;
+}
+
+void DrawExtent(const KessaModellSchrankState& state) {
+  CPolyline& polyline = state.wardrobe->GetPrintPolyline();
+  polyline.Reset();
+  polyline.AddVertex(state.lower, 0.0, false, 0.0);
+  polyline.AddVertex(state.upper, 0.0, false, 0.0);
+}
+
+// Steps 9 to 21; false when the host refused a child and the run ends.
+bool EvaluateBody(KessaModellSchrankState& state, const KessaModellSchrankProfile& profile, KessaErrorFrame* frame) {
+  C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe = state.wardrobe;
+  state.articleNo = ReadIdentityString(*wardrobe, ATTR_ARTICLE_NO, profile.articleRead);
+  state.planType = wardrobe->F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
+  if (profile.frontSuffix) WriteFrontSuffix(wardrobe);
+  if (!state.planType.empty() &&
+      GeometryRecord{.box = OwnBox(state), .graphicName = state.planType}.Make(wardrobe, CHILD_BODY) == nullptr) {
+    return false;
+  }
+  WriteShelfSurcharge(wardrobe);
+  StartExtent(state);
+  if (profile.surround != nullptr && !profile.surround(state)) return false;
+  WriteAccessoryModelNumber(state);
+  if (profile.lighting) ApplyPendingLighting(wardrobe);
+  if (profile.outerObjects && !MakeOuterObjects(state)) return false;
+  const std::string model = ModellSchrankModelNumber(state, profile.modelParameters(state));
+  profile.completeArticle(state, model);
+  DrawExtent(state);
+  MarkLine(frame, profile.childrenLine);
+  wardrobe->ChildRun(0);
+  return true;
+}
+
+}  // namespace
+
+const std::string& KessaModellSchrankState::Name(long property) const {
+  static const std::string kNone;
+  const auto found = finishes.find(property);
+  return found != finishes.end() ? found->second.text : kNone;
+}
+
+void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModellSchrankProfile& profile,
+                      KessaErrorFrame* frame) {
+  MarkLine(frame, profile.entryLine);
+  GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(wardrobe);
+  wardrobe->C_KESSA_MASTERPO_QOLB_SCHRANK::Run();
+  Reset(wardrobe, profile.reset);
+  KessaModellSchrankState state;
+  state.wardrobe = wardrobe;
+  state.program = ReadIdentityString(*wardrobe, ATTR_PROGRAM_CODE, profile.contextRead);
+  state.manufacturer = ReadIdentityString(*wardrobe, ATTR_MANUFACTURER, profile.contextRead);
+  if (profile.lighting) wardrobe->AddKey(ATTR_LONG_4001181);
+  ReadFinishes(state, profile);
+  LayPolygons(state, profile);
+  MarkLine(frame, profile.polygonLine);
+  EvaluateBody(state, profile, frame);
+}
+
+std::string ModellSchrankModelNumber(const KessaModellSchrankState& state, const std::vector<std::string>& parameters) {
+  const auto p = [&parameters](std::size_t i) { return i < parameters.size() ? parameters[i] : std::string(); };
+  return GetQxInfoCenter()->QueryTableGetInfoValue(state.wardrobe, "-q-modellnr", false, true, 0, p(0), p(1), p(2));
+}
+
+void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, const std::string& article, double overhang,
+                                        double surroundHeight) {
+  const QxPoint size{state.Width() + 2.0 * overhang, 0.0, state.Height() + surroundHeight};
+  ArticlePositionRecord{.box = OwnBox(state), .article = article, .quantity = 1, .kind = 0, .size = size}.Make(
+      state.wardrobe, CHILD_POS_101_1);
+}
+
+KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const std::string& variant) {
+  const KessaSurroundSize size{
+      .height =
+          GetQxInfoCenter()->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_HOEHE_DZ_D, 0.0, variant, "", true),
+      .overhang = GetQxInfoCenter()->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, 0.0,
+                                                          variant, "", true),
+  };
+  state.lower.x -= size.overhang;
+  state.upper.x += size.overhang;
+  state.upper.z += size.height;
+  return size;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The evaluation the complete model-line wardrobes share (LUDA, KE3W, TIRN, SOLT, GLUV, VURM). A run, in order: the
+// article details from the complete article number, the base evaluation, the reset, the finishes, the polygons, the
+// body, the shelf surcharge, the extent, the crown frame surround, the accessory model number, the pending interior
+// lighting, the outer objects, the model number and the complete article number, the extent polyline and the
+// children. A member gives only what differs: its type id, its finish properties and what follows each, its
+// surround, its model-number query and its article part. A child the host refuses ends the run at that point.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/KessaErrorFrame.h"
+#include "frame/bases/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
+#include "frame/steps/KessaBeimoebelSchritte.h"
+
+// What a run has read so far and the extent it builds; the member's steps read and widen it.
+struct KessaModellSchrankState {
+  C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe = nullptr;
+  std::string program;
+  std::string manufacturer;
+  std::string articleNo;
+  std::string planType;
+  std::map<long, KessaBeimoebelFinish> finishes;
+  QxPoint lower;
+  QxPoint upper;
+
+  const std::string& Name(long property) const;
+  double Width() const { return wardrobe->GetDimX(); }
+  double Depth() const { return wardrobe->GetDimY(); }
+  double Height() const { return wardrobe->GetDimZ(); }
+};
+
+// What step 4 resets: nothing, the drawing, or the drawing and the level (Z 0, double 10647 = 0).
+enum class KessaModellReset { kNone, kGraphics, kGraphicsAndLevel };
+
+struct KessaModellSchrankProfile {
+  long typeId = 0;
+  KessaModellReset reset = KessaModellReset::kGraphicsAndLevel;
+  KessaArticleRead contextRead = KessaArticleRead::kLocal;
+  KessaArticleRead articleRead = KessaArticleRead::kLocal;
+  // The interior-lighting key 4001181 with its pick cuboid, and the lighting request applied only above a topmost
+  // object 1800 mm wide.
+  bool lighting = true;
+  bool frontSuffix = false;
+  bool outerObjects = true;
+  // Line marks recorded after entry, after the polygons and before the children (when the run is framed).
+  long entryLine = 0;
+  long polygonLine = 0;
+  long childrenLine = 0;
+  std::vector<long> finishProperties;
+  // Runs right after each finish of the list is resolved.
+  void (*afterFinish)(KessaModellSchrankState& state, long property) = nullptr;
+  // The crown choice; false ends the run (the host refused a child).
+  bool (*surround)(KessaModellSchrankState& state) = nullptr;
+  // The finish names (or fixed values) both model-number queries pass.
+  std::vector<std::string> (*modelParameters)(const KessaModellSchrankState& state) = nullptr;
+  // The model number, its red box and the complete article number 10542.
+  void (*completeArticle)(KessaModellSchrankState& state, const std::string& model) = nullptr;
+};
+
+// Runs the shared evaluation; frame is the member's error frame or null for a member that runs unframed.
+void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModellSchrankProfile& profile,
+                      KessaErrorFrame* frame);
+
+// The "-q-modellnr" query with the parameters given.
+std::string ModellSchrankModelNumber(const KessaModellSchrankState& state, const std::vector<std::string>& parameters);
+// The surround's order position 101/1 over the wardrobe's box: article, quantity 1, kind 0 and the size (width +
+// 2 x overhang, 0, height + surround height). Nothing is written when the host gives no position.
+void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, const std::string& article, double overhang,
+                                        double surroundHeight);
+// The table values of a surround variant: its height and its overhang at either side; the extent grows by them.
+struct KessaSurroundSize {
+  double height = 0.0;
+  double overhang = 0.0;
+};
+KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const std::string& variant);
