@@ -175,3 +175,12 @@ KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const
   state.upper.z += size.height;
   return size;
 }
+
+bool MakeModellSchrankSurround(KessaModellSchrankState& state, const std::string& variant, const std::string& code,
+                               const std::string& model) {
+  const KessaSurroundSize size = WidenModellSchrankExtent(state, variant);
+  const GeometryRecord surround{.box = OwnBox(state), .graphicName = variant + "_Schweber"};
+  if (surround.Make(state.wardrobe, CHILD_BODY_2) == nullptr) return false;
+  WriteModellSchrankSurroundPosition(state, model + "." + code, size.overhang, size.height);
+  return true;
+}

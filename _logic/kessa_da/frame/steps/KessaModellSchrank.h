@@ -75,3 +75,7 @@ struct KessaSurroundSize {
   double overhang = 0.0;
 };
 KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const std::string& variant);
+// The sliding-door surround over the wardrobe's own box: the extent widened, the child 10/2 named variant +
+// "_Schweber" and its order position model + "." + code. False when the host gives no surround child.
+bool MakeModellSchrankSurround(KessaModellSchrankState& state, const std::string& variant, const std::string& code,
+                               const std::string& model);

@@ -30,13 +30,9 @@ std::vector<std::string> ModelParameters(const KessaModellSchrankState& state) {
 bool MakeSurround(KessaModellSchrankState& state) {
   const std::string variant = state.Name(AUSF_PROP_502);
   if (variant == kNoSurround) return true;
-  const KessaSurroundSize size = WidenModellSchrankExtent(state, variant);
-  const GeometryRecord surround{.box = KessaBox{state.wardrobe->GetDim(), {}, {}},
-                                .graphicName = variant + "_Schweber"};
-  if (surround.Make(state.wardrobe, CHILD_BODY_2) == nullptr) return false;
   const std::string code = LudaSurroundCode(variant, state.wardrobe->GetStringGlobal(ATTR_TYPE_CODE_2, "", 0));
   const std::string model = ModellSchrankModelNumber(state, ModelParameters(state));
-  WriteModellSchrankSurroundPosition(state, model + "." + code, size.overhang, size.height);
+  if (!MakeModellSchrankSurround(state, variant, code, model)) return false;
   const long invalid = GetQxInfoCenter()->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_INFOKONSTANTE_L, 0L,
                                                                "MODNR_UNGUELTIG_PASSEPARTOUT", model, true);
   if (invalid != 0 && variant == kAbsSurround) RedBoxCode{"passepartoutModnr"}.AddTo(state.wardrobe);

@@ -31,14 +31,8 @@ bool MakeCrownChoice(KessaModellSchrankState& state) {
   const std::string variant = state.Name(AUSF_PROP_502);
   if (variant == "Kranz") return MarkCrown(state);
   if (variant == "KranzPP_0") return true;
-  const KessaSurroundSize size = WidenModellSchrankExtent(state, variant);
-  const GeometryRecord surround{.box = KessaBox{state.wardrobe->GetDim(), {}, {}},
-                                .graphicName = variant + "_Schweber"};
-  if (surround.Make(state.wardrobe, CHILD_BODY_2) == nullptr) return false;
   const std::string code = SurroundCode(variant, state.wardrobe->GetStringGlobal(ATTR_TYPE_CODE_2, "", 0));
-  const std::string model = ModellSchrankModelNumber(state, ModelParameters(state));
-  WriteModellSchrankSurroundPosition(state, model + "." + code, size.overhang, size.height);
-  return true;
+  return MakeModellSchrankSurround(state, variant, code, ModellSchrankModelNumber(state, ModelParameters(state)));
 }
 
 void WriteCompleteArticle(KessaModellSchrankState& state, const std::string& model) {
