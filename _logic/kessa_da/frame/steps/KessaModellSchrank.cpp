@@ -43,7 +43,7 @@ void ReadFinishes(KessaModellSchrankState& state, const KessaModellSchrankProfil
 void LayPolygons(const KessaModellSchrankState& state, const KessaModellSchrankProfile& profile) {
   CJtPolygonHelper::MakeContactpolyQuader11(state.wardrobe, 0, 0, 0, state.Width(), state.Depth(), state.Height(),
                                             profile.typeId, POLY_ALL_FACES, false, false);
-  if (profile.lighting) {
+  if (profile.lighting == KessaModellLighting::kWideTop || profile.lighting == KessaModellLighting::kKeyOnWideTop) {
     CJtPolygonHelper::PPQuader11(state.wardrobe, 0, 0, 0, state.Width(), state.Depth(), state.Height(),
                                  ATTR_LONG_4001181, POLY_ALL_FACES, false, POLY_KIND_50010, 0);
   }
@@ -77,12 +77,26 @@ void WriteAccessoryModelNumber(const KessaModellSchrankState& state) {
   state.wardrobe->F_SS(FN_KESSA_ZUBEH_MODNR_S, accessory);
 }
 
-// A pending lighting request is applied, and consumed, only while the topmost object is wider than 1800 mm.
-void ApplyPendingLighting(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
+double TopWidth(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
+  const CPO_QX* top = JtTools::SearchHighestPo(wardrobe, 1, 0, 0, false);
+  return top != nullptr ? top->GetDimX() : 0.0;
+}
+
+void AddLightingKey(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, KessaModellLighting lighting) {
+  if (lighting != KessaModellLighting::kWideTop && lighting != KessaModellLighting::kKeyOnWideTop) return;
+  wardrobe->AddKey(ATTR_LONG_4001181);
+  if (lighting == KessaModellLighting::kKeyOnWideTop && TopWidth(wardrobe) < kLightingMinTopWidth) {
+    wardrobe->DelKey(ATTR_LONG_4001181);
+  }
+}
+
+// A pending lighting request is applied and consumed; with a width test only while the topmost object is wider than
+// 1800 mm, so that a narrower one keeps the request for a later run.
+void ApplyPendingLighting(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, KessaModellLighting lighting) {
+  if (lighting == KessaModellLighting::kNone) return;
   const long request = wardrobe->GetLongLocal(ATTR_LONG_4001181, 0);
   if (request == 0) return;
-  const CPO_QX* top = JtTools::SearchHighestPo(wardrobe, 1, 0, 0, false);
-  if (top == nullptr || top->GetDimX() <= kLightingMinTopWidth) return;
+  if (lighting != KessaModellLighting::kUnconditional && TopWidth(wardrobe) <= kLightingMinTopWidth) return;
   GetKessaUtil()->SetzeLoescheInnenbeleuchtungKomplett(wardrobe, request);
   wardrobe->DelLong(ATTR_LONG_4001181);
 }
@@ -116,7 +130,7 @@ bool EvaluateBody(KessaModellSchrankState& state, const KessaModellSchrankProfil
   StartExtent(state);
   if (profile.surround != nullptr && !profile.surround(state)) return false;
   WriteAccessoryModelNumber(state);
-  if (profile.lighting) ApplyPendingLighting(wardrobe);
+  ApplyPendingLighting(wardrobe, profile.lighting);
   if (profile.outerObjects && !MakeOuterObjects(state)) return false;
   const std::string model = ModellSchrankModelNumber(state, profile.modelParameters(state));
   profile.completeArticle(state, model);
@@ -144,7 +158,7 @@ void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModell
   state.wardrobe = wardrobe;
   state.program = ReadIdentityString(*wardrobe, ATTR_PROGRAM_CODE, profile.contextRead);
   state.manufacturer = ReadIdentityString(*wardrobe, ATTR_MANUFACTURER, profile.contextRead);
-  if (profile.lighting) wardrobe->AddKey(ATTR_LONG_4001181);
+  AddLightingKey(wardrobe, profile.lighting);
   ReadFinishes(state, profile);
   LayPolygons(state, profile);
   MarkLine(frame, profile.polygonLine);

@@ -34,14 +34,20 @@ struct KessaModellSchrankState {
 // What step 4 resets: nothing, the drawing, or the drawing and the level (Z 0, double 10647 = 0).
 enum class KessaModellReset { kNone, kGraphics, kGraphicsAndLevel };
 
+// How a member handles the interior lighting: the key 4001181 with its pick cuboid, and the pending request 4001181.
+enum class KessaModellLighting {
+  kNone,           // neither key nor request
+  kWideTop,        // key and pick cuboid; the request applied above a topmost object 1800 mm wide
+  kKeyOnWideTop,   // as kWideTop, the key removed again below a topmost object 1800 mm wide
+  kUnconditional,  // no key; the request applied at once
+};
+
 struct KessaModellSchrankProfile {
   long typeId = 0;
   KessaModellReset reset = KessaModellReset::kGraphicsAndLevel;
   KessaArticleRead contextRead = KessaArticleRead::kLocal;
   KessaArticleRead articleRead = KessaArticleRead::kLocal;
-  // The interior-lighting key 4001181 with its pick cuboid, and the lighting request applied only above a topmost
-  // object 1800 mm wide.
-  bool lighting = true;
+  KessaModellLighting lighting = KessaModellLighting::kWideTop;
   bool frontSuffix = false;
   bool outerObjects = true;
   // Line marks recorded after entry, after the polygons and before the children (when the run is framed).

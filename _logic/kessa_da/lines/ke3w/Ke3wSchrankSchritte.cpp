@@ -1,0 +1,54 @@
+#include "lines/ke3w/Ke3wSchrankSchritte.h"
+
+#include "KessaUtil/KessaRecords.h"
+#include "kessa_keys.h"
+#include "qx/tables/CQxInfoCenter.h"
+
+namespace {
+
+std::string FrontFamily(const KessaModellSchrankState& state) {
+  const auto front = state.finishes.find(AUSF_PROP_513);
+  if (front == state.finishes.end()) return "";
+  const KessaBeimoebelIdentity identity{.program = state.program, .manufacturer = state.manufacturer, .article = ""};
+  return BeimoebelFinishFamily(identity, front->second);
+}
+
+}  // namespace
+
+void Ke3wAfterFinish(KessaModellSchrankState& state, long property) {
+  if (property == AUSF_PROP_513) state.wardrobe->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, FrontFamily(state));
+  if (property == AUSF_PROP_514) state.wardrobe->F_SS(FN_KESSA_GRIFFMATERIAL_S, state.Name(AUSF_PROP_514));
+}
+
+std::vector<std::string> Ke3wModelParameters(const KessaModellSchrankState& state) {
+  return {state.Name(AUSF_PROP_511), state.Name(AUSF_PROP_513), state.Name(AUSF_PROP_514)};
+}
+
+bool MakeKe3wSurround(KessaModellSchrankState& state, const Ke3wDoors& doors) {
+  const std::string variant = state.Name(AUSF_PROP_502);
+  if (variant == "PP_0") return true;
+  const double depthOffset =
+      GetQxInfoCenter()->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_VORZUG_DY_D, 0.0, variant, "", true);
+  const KessaSurroundSize size = WidenModellSchrankExtent(state, variant);
+  const std::string row = variant + doors.suffix;
+  const KessaBox surroundBox{{state.Width() + 2.0 * size.overhang, state.Depth(), state.Height() + size.height},
+                             {-size.overhang, -depthOffset, 0.0},
+                             {}};
+  if (GeometryRecord{.box = surroundBox, .graphicName = row}.Make(state.wardrobe, CHILD_BODY_2) == nullptr) {
+    return false;
+  }
+  const std::string article = GetQxInfoCenter()->ZweiBereicheTableGetInfoValue(state.wardrobe, "-aufpreise", row,
+                                                                               state.Width(), state.Height());
+  const std::string model = ModellSchrankModelNumber(state, Ke3wModelParameters(state));
+  if (doors.sliding && (model.empty() || article.empty())) return true;
+  WriteModellSchrankSurroundPosition(state, model + "." + article, size.overhang, size.height);
+  return true;
+}
+
+void WriteKe3wCompleteArticle(KessaModellSchrankState& state, const std::string& model, const Ke3wDoors& doors) {
+  std::string article = GetQxInfoCenter()->QueryTableGetInfoValue(state.wardrobe, "-q-artnr", false, true, 0,
+                                                                  state.articleNo, FrontFamily(state));
+  if (article.empty()) article = state.articleNo;
+  state.wardrobe->AddString(ATTR_COMPLETE_ARTICLE_NO, model + "." + article, true);
+  if (doors.sliding && model.empty()) RedBoxCode{"9"}.AddTo(state.wardrobe);
+}
