@@ -36,7 +36,7 @@ void Reset(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, KessaModellReset reset) {
 void ReadFinishes(KessaModellSchrankState& state, const KessaModellSchrankProfile& profile) {
   for (long property : profile.finishProperties) {
     state.finishes[property] = ResolveBeimoebelFinish(state.wardrobe, property);
-    if (profile.afterFinish != nullptr) profile.afterFinish(state, property);
+    if (profile.afterFinish) profile.afterFinish(state, property);
   }
 }
 
@@ -128,7 +128,7 @@ bool EvaluateBody(KessaModellSchrankState& state, const KessaModellSchrankProfil
   }
   WriteShelfSurcharge(wardrobe);
   StartExtent(state);
-  if (profile.surround != nullptr && !profile.surround(state)) return false;
+  if (profile.surround && !profile.surround(state)) return false;
   WriteAccessoryModelNumber(state);
   ApplyPendingLighting(wardrobe, profile.lighting);
   if (profile.outerObjects && !MakeOuterObjects(state)) return false;

@@ -6,6 +6,7 @@
 // children. A member gives only what differs: its type id, its finish properties and what follows each, its
 // surround, its model-number query and its article part. A child the host refuses ends the run at that point.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,15 +55,15 @@ struct KessaModellSchrankProfile {
   long entryLine = 0;
   long polygonLine = 0;
   long childrenLine = 0;
-  std::vector<long> finishProperties;
+  std::vector<long> finishProperties{};
   // Runs right after each finish of the list is resolved.
-  void (*afterFinish)(KessaModellSchrankState& state, long property) = nullptr;
+  std::function<void(KessaModellSchrankState& state, long property)> afterFinish{};
   // The crown choice; false ends the run (the host refused a child).
-  bool (*surround)(KessaModellSchrankState& state) = nullptr;
+  std::function<bool(KessaModellSchrankState& state)> surround{};
   // The finish names (or fixed values) both model-number queries pass.
-  std::vector<std::string> (*modelParameters)(const KessaModellSchrankState& state) = nullptr;
+  std::function<std::vector<std::string>(const KessaModellSchrankState& state)> modelParameters{};
   // The model number, its red box and the complete article number 10542.
-  void (*completeArticle)(KessaModellSchrankState& state, const std::string& model) = nullptr;
+  std::function<void(KessaModellSchrankState& state, const std::string& model)> completeArticle{};
 };
 
 // Runs the shared evaluation; frame is the member's error frame or null for a member that runs unframed.

@@ -5,27 +5,15 @@
 
 namespace {
 
-constexpr Ke3wDoors kDoors{.suffix = "_Dreher", .sliding = false};
-
-bool MakeSurround(KessaModellSchrankState& state) {
-  return MakeKe3wSurround(state, kDoors);
+KessaModellSchrankProfile Profile() {
+  KessaModellSchrankProfile profile = Ke3wWardrobeProfile(TYPEID_KE3W_DREHER, {.suffix = "_Dreher", .sliding = false});
+  profile.reset = KessaModellReset::kGraphics;
+  profile.articleRead = KessaArticleRead::kGlobal;
+  profile.lighting = KessaModellLighting::kUnconditional;
+  return profile;
 }
 
-void WriteCompleteArticle(KessaModellSchrankState& state, const std::string& model) {
-  WriteKe3wCompleteArticle(state, model, kDoors);
-}
-
-const KessaModellSchrankProfile kProfile{
-    .typeId = TYPEID_KE3W_DREHER,
-    .reset = KessaModellReset::kGraphics,
-    .articleRead = KessaArticleRead::kGlobal,
-    .lighting = KessaModellLighting::kUnconditional,
-    .finishProperties = {AUSF_PROP_511, AUSF_PROP_513, AUSF_PROP_514, AUSF_PROP_502},
-    .afterFinish = &Ke3wAfterFinish,
-    .surround = &MakeSurround,
-    .modelParameters = &Ke3wModelParameters,
-    .completeArticle = &WriteCompleteArticle,
-};
+const KessaModellSchrankProfile kProfile = Profile();
 
 }  // namespace
 

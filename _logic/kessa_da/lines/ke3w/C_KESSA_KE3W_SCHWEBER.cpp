@@ -6,28 +6,17 @@
 namespace {
 
 constexpr KessaFrameSite kRunFrame{.startLine = 17, .handlerLine = 244, .method = "C_KESSA_KE3W_SCHWEBER::Run"};
-constexpr Ke3wDoors kDoors{.suffix = "_Schweber", .sliding = true};
-
-bool MakeSurround(KessaModellSchrankState& state) {
-  return MakeKe3wSurround(state, kDoors);
+KessaModellSchrankProfile Profile() {
+  KessaModellSchrankProfile profile =
+      Ke3wWardrobeProfile(TYPEID_KE3W_SCHWEBER, {.suffix = "_Schweber", .sliding = true});
+  profile.lighting = KessaModellLighting::kKeyOnWideTop;
+  profile.entryLine = 18;
+  profile.polygonLine = 73;
+  profile.childrenLine = 240;
+  return profile;
 }
 
-void WriteCompleteArticle(KessaModellSchrankState& state, const std::string& model) {
-  WriteKe3wCompleteArticle(state, model, kDoors);
-}
-
-const KessaModellSchrankProfile kProfile{
-    .typeId = TYPEID_KE3W_SCHWEBER,
-    .lighting = KessaModellLighting::kKeyOnWideTop,
-    .entryLine = 18,
-    .polygonLine = 73,
-    .childrenLine = 240,
-    .finishProperties = {AUSF_PROP_511, AUSF_PROP_513, AUSF_PROP_514, AUSF_PROP_502},
-    .afterFinish = &Ke3wAfterFinish,
-    .surround = &MakeSurround,
-    .modelParameters = &Ke3wModelParameters,
-    .completeArticle = &WriteCompleteArticle,
-};
+const KessaModellSchrankProfile kProfile = Profile();
 
 }  // namespace
 

@@ -13,8 +13,6 @@ std::string FrontFamily(const KessaModellSchrankState& state) {
   return BeimoebelFinishFamily(identity, front->second);
 }
 
-}  // namespace
-
 void Ke3wAfterFinish(KessaModellSchrankState& state, long property) {
   if (property == AUSF_PROP_513) state.wardrobe->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, FrontFamily(state));
   if (property == AUSF_PROP_514) state.wardrobe->F_SS(FN_KESSA_GRIFFMATERIAL_S, state.Name(AUSF_PROP_514));
@@ -51,4 +49,18 @@ void WriteKe3wCompleteArticle(KessaModellSchrankState& state, const std::string&
   if (article.empty()) article = state.articleNo;
   state.wardrobe->AddString(ATTR_COMPLETE_ARTICLE_NO, model + "." + article, true);
   if (doors.sliding && model.empty()) RedBoxCode{"9"}.AddTo(state.wardrobe);
+}
+
+}  // namespace
+
+KessaModellSchrankProfile Ke3wWardrobeProfile(long typeId, const Ke3wDoors& doors) {
+  return KessaModellSchrankProfile{
+      .typeId = typeId,
+      .finishProperties = {AUSF_PROP_511, AUSF_PROP_513, AUSF_PROP_514, AUSF_PROP_502},
+      .afterFinish = &Ke3wAfterFinish,
+      .surround = [doors](KessaModellSchrankState& state) { return MakeKe3wSurround(state, doors); },
+      .modelParameters = &Ke3wModelParameters,
+      .completeArticle = [doors](KessaModellSchrankState& state,
+                                 const std::string& model) { WriteKe3wCompleteArticle(state, model, doors); },
+  };
 }

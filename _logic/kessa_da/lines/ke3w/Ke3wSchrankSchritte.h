@@ -15,7 +15,5 @@ struct Ke3wDoors {
   bool sliding;
 };
 
-void Ke3wAfterFinish(KessaModellSchrankState& state, long property);
-std::vector<std::string> Ke3wModelParameters(const KessaModellSchrankState& state);
-bool MakeKe3wSurround(KessaModellSchrankState& state, const Ke3wDoors& doors);
-void WriteKe3wCompleteArticle(KessaModellSchrankState& state, const std::string& model, const Ke3wDoors& doors);
+// The profile both doors share; the caller adds its reset, lighting, article read and line marks.
+KessaModellSchrankProfile Ke3wWardrobeProfile(long typeId, const Ke3wDoors& doors);
