@@ -990,3 +990,7 @@ inline constexpr char FN_KESSA_LUDA_FRONTSUFFIX_S[] = "FN_KESSA_LUDA_FRONTSUFFIX
 inline constexpr KessaChildId CHILD_OUTER_LEFT{160, 0};
 inline constexpr KessaChildId CHILD_OUTER_RIGHT{160, 1};
 inline constexpr KessaChildId CHILD_MARKER_1234_167{1234, 167};
+inline constexpr char FN_KESSA_GRIFFMULDENBEL_ARTNR_SCHRANK_S[] = "FN_KESSA_GRIFFMULDENBEL_ARTNR_SCHRANK_S";
+inline constexpr char FN_KESSA_GRIFFMULDENBEL_SUFFIX_S[] = "FN_KESSA_GRIFFMULDENBEL_SUFFIX_S";
+inline constexpr long ATTR_STRING_4001189 = 4001189;
+inline constexpr long ATTR_LONG_4001187 = 4001187;
