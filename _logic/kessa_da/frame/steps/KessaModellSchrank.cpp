@@ -54,6 +54,16 @@ void WriteFrontSuffix(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
   if (!code1.empty()) wardrobe->F_SS(FN_KESSA_LUDA_FRONTSUFFIX_S, code1);
 }
 
+bool MakeBody(const KessaModellSchrankState& state, KessaModellBody body) {
+  const std::string name =
+      body == KessaModellBody::kPlanType || !state.planType.empty() ? state.planType : state.articleNo;
+  if (name.empty()) return true;
+  const KessaBox box = OwnBox(state);
+  if (GeometryRecord{.box = box, .graphicName = name}.Make(state.wardrobe, CHILD_BODY) == nullptr) return false;
+  return body != KessaModellBody::kPlanTypeOrArticleWithStile ||
+         GeometryRecord{.box = box, .graphicName = "Seitenstollen"}.Make(state.wardrobe, CHILD_BODY_1) != nullptr;
+}
+
 void WriteShelfSurcharge(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
   const long target = wardrobe->F_GL(FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
   const long actual = wardrobe->F_GL(FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
@@ -64,9 +74,10 @@ void WriteShelfSurcharge(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
   }
 }
 
-void StartExtent(KessaModellSchrankState& state) {
+void StartExtent(KessaModellSchrankState& state, bool clearsSurroundOffsets) {
   state.lower = {0.0, 0.0, 0.0};
   state.upper = state.wardrobe->GetDim();
+  if (!clearsSurroundOffsets) return;
   state.wardrobe->FeatureDelFeature(FN_KESSA_PP_OFFSET_BEL_DY_D);
   state.wardrobe->FeatureDelFeature(FN_KESSA_PP_OFFSET_BEL_DZ_D);
 }
@@ -122,12 +133,9 @@ bool EvaluateBody(KessaModellSchrankState& state, const KessaModellSchrankProfil
   state.articleNo = ReadIdentityString(*wardrobe, ATTR_ARTICLE_NO, profile.articleRead);
   state.planType = wardrobe->F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
   if (profile.frontSuffix) WriteFrontSuffix(wardrobe);
-  if (!state.planType.empty() &&
-      GeometryRecord{.box = OwnBox(state), .graphicName = state.planType}.Make(wardrobe, CHILD_BODY) == nullptr) {
-    return false;
-  }
+  if (!MakeBody(state, profile.body)) return false;
   WriteShelfSurcharge(wardrobe);
-  StartExtent(state);
+  StartExtent(state, profile.clearsSurroundOffsets);
   if (profile.surround && !profile.surround(state)) return false;
   WriteAccessoryModelNumber(state);
   ApplyPendingLighting(wardrobe, profile.lighting);
@@ -148,6 +156,22 @@ const std::string& KessaModellSchrankState::Name(long property) const {
   return found != finishes.end() ? found->second.text : kNone;
 }
 
+std::string ModellSchrankFrontFamily(const KessaModellSchrankState& state) {
+  const auto front = state.finishes.find(AUSF_PROP_513);
+  if (front == state.finishes.end()) return "";
+  const KessaBeimoebelIdentity identity{.program = state.program, .manufacturer = state.manufacturer, .article = ""};
+  return BeimoebelFinishFamily(identity, front->second);
+}
+
+void WriteModellSchrankFinishFeatures(KessaModellSchrankState& state, long property) {
+  if (property == AUSF_PROP_513) state.wardrobe->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, ModellSchrankFrontFamily(state));
+  if (property == AUSF_PROP_514) state.wardrobe->F_SS(FN_KESSA_GRIFFMATERIAL_S, state.Name(AUSF_PROP_514));
+}
+
+std::vector<std::string> ModellSchrankCarcassFrontHandle(const KessaModellSchrankState& state) {
+  return {state.Name(AUSF_PROP_511), state.Name(AUSF_PROP_513), state.Name(AUSF_PROP_514)};
+}
+
 void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModellSchrankProfile& profile,
                       KessaErrorFrame* frame) {
   MarkLine(frame, profile.entryLine);
@@ -161,6 +185,7 @@ void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModell
   AddLightingKey(wardrobe, profile.lighting);
   ReadFinishes(state, profile);
   LayPolygons(state, profile);
+  if (profile.afterPolygons) profile.afterPolygons(state);
   MarkLine(frame, profile.polygonLine);
   EvaluateBody(state, profile, frame);
 }

@@ -25,6 +25,8 @@ struct KessaModellSchrankState {
   std::map<long, KessaBeimoebelFinish> finishes;
   QxPoint lower;
   QxPoint upper;
+  // An article that a member's option puts in place of the article number in the complete article number.
+  std::string optionArticle;
 
   const std::string& Name(long property) const;
   double Width() const { return wardrobe->GetDimX(); }
@@ -34,6 +36,10 @@ struct KessaModellSchrankState {
 
 // What step 4 resets: nothing, the drawing, or the drawing and the level (Z 0, double 10647 = 0).
 enum class KessaModellReset { kNone, kGraphics, kGraphicsAndLevel };
+
+// How the body is named: by the plan construction type (made only when there is one), or by the article number
+// when the type is empty (made when either is set), optionally with the side stile 10/1 beside it.
+enum class KessaModellBody { kPlanType, kPlanTypeOrArticle, kPlanTypeOrArticleWithStile };
 
 // How a member handles the interior lighting: the key 4001181 with its pick cuboid, and the pending request 4001181.
 enum class KessaModellLighting {
@@ -51,6 +57,9 @@ struct KessaModellSchrankProfile {
   KessaModellLighting lighting = KessaModellLighting::kWideTop;
   bool frontSuffix = false;
   bool outerObjects = true;
+  KessaModellBody body = KessaModellBody::kPlanType;
+  // Whether the extent step deletes the surround offset features.
+  bool clearsSurroundOffsets = true;
   // Line marks recorded after entry, after the polygons and before the children (when the run is framed).
   long entryLine = 0;
   long polygonLine = 0;
@@ -58,6 +67,8 @@ struct KessaModellSchrankProfile {
   std::vector<long> finishProperties{};
   // Runs right after each finish of the list is resolved.
   std::function<void(KessaModellSchrankState& state, long property)> afterFinish{};
+  // Runs right after the polygons.
+  std::function<void(KessaModellSchrankState& state)> afterPolygons{};
   // The crown choice; false ends the run (the host refused a child).
   std::function<bool(KessaModellSchrankState& state)> surround{};
   // The finish names (or fixed values) both model-number queries pass.
@@ -65,6 +76,14 @@ struct KessaModellSchrankProfile {
   // The model number, its red box and the complete article number 10542.
   std::function<void(KessaModellSchrankState& state, const std::string& model)> completeArticle{};
 };
+
+// The front finish family of property 513 (column 6 of the program properties); "" without that finish.
+std::string ModellSchrankFrontFamily(const KessaModellSchrankState& state);
+// The features that follow the front and handle finishes: the front family after 513, the handle material after 514.
+void WriteModellSchrankFinishFeatures(KessaModellSchrankState& state, long property);
+
+// The model-number parameters carcass 511, front 513 and handle 514.
+std::vector<std::string> ModellSchrankCarcassFrontHandle(const KessaModellSchrankState& state);
 
 // Runs the shared evaluation; frame is the member's error frame or null for a member that runs unframed.
 void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModellSchrankProfile& profile,

@@ -6,22 +6,6 @@
 
 namespace {
 
-std::string FrontFamily(const KessaModellSchrankState& state) {
-  const auto front = state.finishes.find(AUSF_PROP_513);
-  if (front == state.finishes.end()) return "";
-  const KessaBeimoebelIdentity identity{.program = state.program, .manufacturer = state.manufacturer, .article = ""};
-  return BeimoebelFinishFamily(identity, front->second);
-}
-
-void Ke3wAfterFinish(KessaModellSchrankState& state, long property) {
-  if (property == AUSF_PROP_513) state.wardrobe->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, FrontFamily(state));
-  if (property == AUSF_PROP_514) state.wardrobe->F_SS(FN_KESSA_GRIFFMATERIAL_S, state.Name(AUSF_PROP_514));
-}
-
-std::vector<std::string> Ke3wModelParameters(const KessaModellSchrankState& state) {
-  return {state.Name(AUSF_PROP_511), state.Name(AUSF_PROP_513), state.Name(AUSF_PROP_514)};
-}
-
 bool MakeKe3wSurround(KessaModellSchrankState& state, const Ke3wDoors& doors) {
   const std::string variant = state.Name(AUSF_PROP_502);
   if (variant == "PP_0") return true;
@@ -37,7 +21,7 @@ bool MakeKe3wSurround(KessaModellSchrankState& state, const Ke3wDoors& doors) {
   }
   const std::string article = GetQxInfoCenter()->ZweiBereicheTableGetInfoValue(state.wardrobe, "-aufpreise", row,
                                                                                state.Width(), state.Height());
-  const std::string model = ModellSchrankModelNumber(state, Ke3wModelParameters(state));
+  const std::string model = ModellSchrankModelNumber(state, ModellSchrankCarcassFrontHandle(state));
   if (doors.sliding && (model.empty() || article.empty())) return true;
   WriteModellSchrankSurroundPosition(state, model + "." + article, size.overhang, size.height);
   return true;
@@ -45,7 +29,7 @@ bool MakeKe3wSurround(KessaModellSchrankState& state, const Ke3wDoors& doors) {
 
 void WriteKe3wCompleteArticle(KessaModellSchrankState& state, const std::string& model, const Ke3wDoors& doors) {
   std::string article = GetQxInfoCenter()->QueryTableGetInfoValue(state.wardrobe, "-q-artnr", false, true, 0,
-                                                                  state.articleNo, FrontFamily(state));
+                                                                  state.articleNo, ModellSchrankFrontFamily(state));
   if (article.empty()) article = state.articleNo;
   state.wardrobe->AddString(ATTR_COMPLETE_ARTICLE_NO, model + "." + article, true);
   if (doors.sliding && model.empty()) RedBoxCode{"9"}.AddTo(state.wardrobe);
@@ -57,9 +41,9 @@ KessaModellSchrankProfile Ke3wWardrobeProfile(long typeId, const Ke3wDoors& door
   return KessaModellSchrankProfile{
       .typeId = typeId,
       .finishProperties = {AUSF_PROP_511, AUSF_PROP_513, AUSF_PROP_514, AUSF_PROP_502},
-      .afterFinish = &Ke3wAfterFinish,
+      .afterFinish = &WriteModellSchrankFinishFeatures,
       .surround = [doors](KessaModellSchrankState& state) { return MakeKe3wSurround(state, doors); },
-      .modelParameters = &Ke3wModelParameters,
+      .modelParameters = &ModellSchrankCarcassFrontHandle,
       .completeArticle = [doors](KessaModellSchrankState& state,
                                  const std::string& model) { WriteKe3wCompleteArticle(state, model, doors); },
   };
