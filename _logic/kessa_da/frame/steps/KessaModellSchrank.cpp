@@ -64,28 +64,12 @@ bool MakeBody(const KessaModellSchrankState& state, KessaModellBody body) {
          GeometryRecord{.box = box, .graphicName = "Seitenstollen"}.Make(state.wardrobe, CHILD_BODY_1) != nullptr;
 }
 
-void WriteShelfSurcharge(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
-  const long target = wardrobe->F_GL(FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
-  const long actual = wardrobe->F_GL(FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
-  if (target > actual) {
-    wardrobe->AddLong(ATTR_SHELF_SURCHARGE_CODE, target - actual == 1 ? kOneShelfMissing : kShelvesMissing, true);
-  } else {
-    wardrobe->DelLong(ATTR_SHELF_SURCHARGE_CODE);
-  }
-}
-
 void StartExtent(KessaModellSchrankState& state, bool clearsSurroundOffsets) {
   state.lower = {0.0, 0.0, 0.0};
   state.upper = state.wardrobe->GetDim();
   if (!clearsSurroundOffsets) return;
   state.wardrobe->FeatureDelFeature(FN_KESSA_PP_OFFSET_BEL_DY_D);
   state.wardrobe->FeatureDelFeature(FN_KESSA_PP_OFFSET_BEL_DZ_D);
-}
-
-void WriteAccessoryModelNumber(const KessaModellSchrankState& state) {
-  const std::string accessory = GetQxInfoCenter()->ProgInfoGetInfoValue(state.manufacturer, state.program,
-                                                                        FN_KESSA_ZUBEH_MODNR_S, std::string(), 1);
-  state.wardrobe->F_SS(FN_KESSA_ZUBEH_MODNR_S, accessory);
 }
 
 double TopWidth(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
@@ -112,14 +96,6 @@ void ApplyPendingLighting(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, KessaModellLi
   wardrobe->DelLong(ATTR_LONG_4001181);
 }
 
-bool MakeOuterObjects(const KessaModellSchrankState& state) {
-  const KessaBox box = OwnBox(state);
-  return GeometryRecord{.box = box, .graphicName = "Aussenobjekt_Links"}.Make(state.wardrobe, CHILD_OUTER_LEFT) !=
-             nullptr &&
-         GeometryRecord{.box = box, .graphicName = "Aussenobjekt_Rechts"}.Make(state.wardrobe, CHILD_OUTER_RIGHT) !=
-             nullptr;
-}
-
 void DrawExtent(const KessaModellSchrankState& state) {
   CPolyline& polyline = state.wardrobe->GetPrintPolyline();
   polyline.Reset();
@@ -134,12 +110,12 @@ bool EvaluateBody(KessaModellSchrankState& state, const KessaModellSchrankProfil
   state.planType = wardrobe->F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
   if (profile.frontSuffix) WriteFrontSuffix(wardrobe);
   if (!MakeBody(state, profile.body)) return false;
-  WriteShelfSurcharge(wardrobe);
+  WriteModellSchrankShelfSurcharge(wardrobe);
   StartExtent(state, profile.clearsSurroundOffsets);
   if (profile.surround && !profile.surround(state)) return false;
-  WriteAccessoryModelNumber(state);
+  WriteModellSchrankAccessoryModelNumber(wardrobe, state.manufacturer, state.program);
   ApplyPendingLighting(wardrobe, profile.lighting);
-  if (profile.outerObjects && !MakeOuterObjects(state)) return false;
+  if (profile.outerObjects && !MakeModellSchrankOuterObjects(wardrobe)) return false;
   const std::string model = ModellSchrankModelNumber(state, profile.modelParameters(state));
   profile.completeArticle(state, model);
   DrawExtent(state);
@@ -188,6 +164,29 @@ void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModell
   if (profile.afterPolygons) profile.afterPolygons(state);
   MarkLine(frame, profile.polygonLine);
   EvaluateBody(state, profile, frame);
+}
+
+void WriteModellSchrankShelfSurcharge(CPO_QX* wardrobe) {
+  const long target = wardrobe->F_GL(FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
+  const long actual = wardrobe->F_GL(FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L, 0, 0, false, false);
+  if (target > actual) {
+    wardrobe->AddLong(ATTR_SHELF_SURCHARGE_CODE, target - actual == 1 ? kOneShelfMissing : kShelvesMissing, true);
+  } else {
+    wardrobe->DelLong(ATTR_SHELF_SURCHARGE_CODE);
+  }
+}
+
+void WriteModellSchrankAccessoryModelNumber(CPO_QX* wardrobe, const std::string& manufacturer,
+                                            const std::string& program) {
+  const std::string accessory =
+      GetQxInfoCenter()->ProgInfoGetInfoValue(manufacturer, program, FN_KESSA_ZUBEH_MODNR_S, std::string(), 1);
+  wardrobe->F_SS(FN_KESSA_ZUBEH_MODNR_S, accessory);
+}
+
+bool MakeModellSchrankOuterObjects(CPO_QX* wardrobe) {
+  const KessaBox box{wardrobe->GetDim(), {}, {}};
+  return GeometryRecord{.box = box, .graphicName = "Aussenobjekt_Links"}.Make(wardrobe, CHILD_OUTER_LEFT) != nullptr &&
+         GeometryRecord{.box = box, .graphicName = "Aussenobjekt_Rechts"}.Make(wardrobe, CHILD_OUTER_RIGHT) != nullptr;
 }
 
 std::string ModellSchrankModelNumber(const KessaModellSchrankState& state, const std::vector<std::string>& parameters) {

@@ -89,6 +89,15 @@ std::vector<std::string> ModellSchrankCarcassFrontHandle(const KessaModellSchran
 void RunModellSchrank(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, const KessaModellSchrankProfile& profile,
                       KessaErrorFrame* frame);
 
+// Steps the QOLB wardrobe shares with the family:
+// the shelf surcharge code 10595: 101 for one missing surcharge shelf, 102 for more, deleted when none is missing;
+void WriteModellSchrankShelfSurcharge(CPO_QX* wardrobe);
+// the accessory model number of the program, written also when empty;
+void WriteModellSchrankAccessoryModelNumber(CPO_QX* wardrobe, const std::string& manufacturer,
+                                            const std::string& program);
+// the outer objects 160/0 and 160/1 over the wardrobe's box; false when the host refuses either.
+bool MakeModellSchrankOuterObjects(CPO_QX* wardrobe);
+
 // The "-q-modellnr" query with the parameters given.
 std::string ModellSchrankModelNumber(const KessaModellSchrankState& state, const std::vector<std::string>& parameters);
 // The surround's order position 101/1 over the wardrobe's box: article, quantity 1, kind 0 and the size (width +
