@@ -1005,3 +1005,29 @@ inline constexpr char FN_KESSA_VORZUG_INNENAUSSTATTUNG_BG_SUFFIX_S[] = "FN_KESSA
 inline constexpr long ATTR_DOUBLE_10710 = 10710;
 inline constexpr long ATTR_FOOT_OPTION = 4002029;
 inline constexpr KessaChildId CHILD_POS_FOOT{345, 7653};
+
+// Model-line wardrobes: the LUDA front suffix, the crown marker and the SOLT grip-recess lighting.
+inline constexpr char FN_KESSA_LUDA_FRONTSUFFIX_S[] = "FN_KESSA_LUDA_FRONTSUFFIX_S";
+inline constexpr KessaChildId CHILD_MARKER_1234_167{1234, 167};
+inline constexpr char FN_KESSA_GRIFFMULDENBEL_ARTNR_SCHRANK_S[] = "FN_KESSA_GRIFFMULDENBEL_ARTNR_SCHRANK_S";
+inline constexpr char FN_KESSA_GRIFFMULDENBEL_SUFFIX_S[] = "FN_KESSA_GRIFFMULDENBEL_SUFFIX_S";
+inline constexpr long ATTR_STRING_4001189 = 4001189;
+inline constexpr long ATTR_LONG_4001187 = 4001187;
+
+// QOLB sliding-door wardrobe and its fronts: the front picture ids, the special accessory set, the front and frame
+// suffixes, the line-front key, the frame-front positions, the filler strips and the wardrobe's surcharges.
+inline constexpr char FN_KESSA_FRONTBILD_ALT_ID_S[] = "FN_KESSA_FRONTBILD_ALT_ID_S";
+inline constexpr char FN_KESSA_FRONTBILD_BG_ALT_ID_S[] = "FN_KESSA_FRONTBILD_BG_ALT_ID_S";
+inline constexpr char CTP_KESSA_FRONT_SUFFIX_S[] = "CTP_KESSA_FRONT_SUFFIX_S";
+inline constexpr char CTP_KESSA_FRONTRAHMEN_SUFFIX_S[] = "CTP_KESSA_FRONTRAHMEN_SUFFIX_S";
+inline constexpr long ATTR_STRING_10581 = 10581;
+inline constexpr long ATTR_STRING_10582 = 10582;
+inline constexpr long KEY_LINE_FRONTS = 4001175;
+inline constexpr KessaChildId CHILD_FRAME_FRONT_OUTER{102, 1};
+inline constexpr KessaChildId CHILD_FRAME_FRONT_INNER{102, 2};
+inline constexpr KessaChildId CHILD_FILLER_STRIP_LEFT{23454, 0};
+inline constexpr KessaChildId CHILD_FILLER_STRIP_RIGHT{23454, 1};
+inline constexpr KessaChildId CHILD_FILLER_STRIP_SURCHARGE{74334, 200};
+inline constexpr KessaChildId CHILD_ACCESSORY_SET_1{74334, 34565};
+inline constexpr KessaChildId CHILD_ACCESSORY_SET_2{74334, 34566};
+inline constexpr KessaChildId CHILD_ACCESSORY_SET_3{74334, 34567};

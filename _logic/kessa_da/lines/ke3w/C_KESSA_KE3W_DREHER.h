@@ -5,4 +5,5 @@
 class C_KESSA_KE3W_DREHER : public C_KESSA_MASTERPO_QOLB_SCHRANK {
  public:
   C_KESSA_KE3W_DREHER();
+  void Run() override;
 };

@@ -6,6 +6,7 @@
 #include "KessaUtil/KessaText.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaAusfuehrungSequenz.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaCabinetRules.h"
@@ -82,25 +83,12 @@ void CheckRoomHeight(CPO_QX* cabinet) {
   if (roomHeight > 0 && cabinet->GetDimZ() > roomHeight) RedBoxCode{"raumhoeheZuNiedrig"}.AddTo(cabinet);
 }
 
-// The program's fixed finishes of the article, a list of attribute id and value pairs. Only whole pairs count and
-// an id that is not a positive number names no attribute.
-void ApplyFixedFinishSequence(CPO_QX* cabinet, const std::string& article) {
-  const std::string list = InfoConstantS(cabinet, "AUSFUEHRUNG_SEQUENZ_FIX", article);
-  if (list.empty()) return;
-  CQxVectorString items;
-  SplitString(list, "#", items, false);
-  for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
-    const long id = atol_QX(items.at(i), 187, kRun);
-    if (id > 0) cabinet->AddString(id, items.at(i + 1), true);
-  }
-}
-
 // A complete cabinet is a base element named after its construction type alone, with the program's fixed finishes.
 void MakeCompleteCabinet(CPO_QX* cabinet, const std::string& construction, std::string& bodyName) {
   bodyName = construction;
   cabinet->AddString(ATTR_GA_ROLE, "G", true);
   LogJTFStamp2(kRun, "GA-Drehtuerschrank");
-  ApplyFixedFinishSequence(cabinet, cabinet->GetStringGlobal(ATTR_ARTICLE_NO, "", 0));
+  ApplyFixedFinishSequence(cabinet, cabinet->GetStringGlobal(ATTR_ARTICLE_NO, "", 0), 187, kRun);
 }
 
 KessaBox OwnBox(const CPO_QX* cabinet) {
