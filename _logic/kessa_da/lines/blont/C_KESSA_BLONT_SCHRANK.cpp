@@ -6,6 +6,7 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaAusfuehrungSequenz.h"
 #include "frame/steps/KessaLinePass.h"
 #include "frame/steps/KessaTextureShift.h"
 #include "kessa_keys.h"
@@ -84,18 +85,6 @@ void PublishFrontFamilyAndHandle(CPO_QX* cabinet, BlontSchrankKontext& k) {
   cabinet->F_SS(FN_KESSA_FRONTOBERFLAECHE_S, family);
   k.handle = ActiveFinishLookup(cabinet, "SCHRANK_GRIFF");
   cabinet->F_SS(FN_KESSA_GRIFFMATERIAL_S, k.handle.value);
-}
-
-// The article's fixed finishes: "#"-separated pairs of an attribute id and the finish name it holds. Only complete
-// pairs count, and an id that is no attribute (0 or below, or no number) is passed over.
-void ApplyFixedFinishSequence(CPO_QX* cabinet, const std::string& article) {
-  const std::string sequence = InfoConstantS(cabinet, "AUSFUEHRUNG_SEQUENZ_FIX", article);
-  if (sequence.empty()) return;
-  CQxVectorString elements;
-  SplitString(sequence, "#", elements, false);
-  for (std::size_t i = 0; i + 1 < elements.size(); i += 2) {
-    if (const long id = atol_QX(elements.at(i)); id > 0) cabinet->AddString(id, elements.at(i + 1), true);
-  }
 }
 
 // The article may give the corpus, front or handle the finish of another property (its number in the program's
@@ -177,7 +166,7 @@ void C_KESSA_BLONT_SCHRANK::Run() {
     k.article = GetStringGlobal(ATTR_ARTICLE_NO, "", 0);
     std::string construction = F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
     if (construction.empty()) construction = k.article;
-    ApplyFixedFinishSequence(this, k.article);
+    ApplyFixedFinishSequence(this, k.article, kRunFrame.startLine, kRunFrame.method);
     ApplyFinishOverrides(this, k);
     PublishPreferredInteriorSuffix(this, k.article);
 
