@@ -1,10 +1,12 @@
 // The TV shelf, OA, side-element inserts and the interior check area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "KessaFittingScene.h"
+#include "qx/geometry/QxRoof.h"
 #include "qx/jt/QxHostAnswers.h"
 
 namespace {
@@ -103,6 +105,37 @@ TEST_F(SmallInserts, CheckAreaWithoutRoofPublishesNoDeduction) {
   Run(area);
   EXPECT_FALSE(area->FeatureExistsFeatureLocal(FN_KESSA_ABZUG_FITTINGHOEHE_DZ_D));
   EXPECT_EQ(BodyName(area, "10.0"), "pruef");
+}
+
+TEST_F(SmallInserts, CheckAreaPublishesHowFarTheRoofCutsItsRearEdges) {
+  // The area stands at the origin, 500 wide and 2200 high; the roof falls to the left from a knee wall at x 0, so it
+  // cuts the left edge (P4 to P8) lower than the right (P3 to P7), and past its depth not at all.
+  struct Case {
+    double knee;
+    double ridge;
+    double depth;
+    double deduction;  // -1: no feature
+  };
+  const std::vector<Case> cases = {
+      {1800.0, 2400.0, 300.0, 400.0},    // left edge at 1800, right edge past the slope
+      {1700.0, 2100.0, 1000.0, 500.0},   // left edge at 1700, right at 1900: the lower counts
+      {2199.9995, 2400.0, 300.0, -1.0},  // within 0.001 of the top corner: no cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.knee);
+    ASSERT_EQ(QxSetRoomRoof(scene.mc(), {.type = 2,
+                                         .lowPointType = 8,
+                                         .kneeHeight = c.knee,
+                                         .ridgeHeight = c.ridge,
+                                         .depth = c.depth,
+                                         .wall = 0.0}),
+              "");
+    CPO_QX* area = InCabinet(TYPEID_INNENLEBEN_PRUEFBEREICH);
+    area->SetDim({500, 560, 2200});
+    Run(area);
+    EXPECT_EQ(area->FeatureExistsFeatureLocal(FN_KESSA_ABZUG_FITTINGHOEHE_DZ_D), c.deduction >= 0.0);
+    EXPECT_NEAR(area->F_GD(FN_KESSA_ABZUG_FITTINGHOEHE_DZ_D, 0.0), std::max(c.deduction, 0.0), 1e-9);
+  }
 }
 
 }  // namespace
