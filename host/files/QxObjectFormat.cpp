@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "qx/geometry/QxNeighbourTables.h"
+#include "qx/jt/QxHostAnswers.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ QxObjectSpec QxJsonReader::ReadObject(const Node& node, int depth) {
   ExpectObject(node);
   if (depth > kMaxNesting) Fail(node, "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
   CheckFields(node, {"id", "type", "program", "dim", "pos", "rot", "long", "double", "string", "temp", "features",
-                     "keys", "tables", "children"});
+                     "keys", "tables", "fitting", "fittingMasterInsert", "fittingMasterInsertMode", "children"});
   QxObjectSpec object;
   object.path = node.path;
   const Node id = Required(node, "id");
@@ -246,6 +247,11 @@ QxObjectSpec QxJsonReader::ReadObject(const Node& node, int depth) {
   ReadValues(node, false, object.values);
   if (Has(node, "temp")) object.temps = ReadTemps(At(node, "temp"));
   if (Has(node, "tables")) object.tables = ReadTables(At(node, "tables"));
+  if (Has(node, "fitting")) object.fitting.fitting = ReadString(At(node, "fitting"));
+  if (Has(node, "fittingMasterInsert")) object.fitting.masterInsert = ReadString(At(node, "fittingMasterInsert"));
+  if (Has(node, "fittingMasterInsertMode")) {
+    object.fitting.masterInsertMode = ReadLong(At(node, "fittingMasterInsertMode"));
+  }
   if (Has(node, "children")) {
     const Node children = At(node, "children");
     ExpectArray(children);
@@ -313,8 +319,9 @@ std::string QxJsonReader::ReadCell(const Node& node) {
 
 void QxObjectPlacer::Place(const std::vector<QxObjectSpec>& objects, CPO_QX* parent) {
   for (const QxObjectSpec& item : objects) PlaceObject(item, parent);
-  // Tables come last: their cells may name objects placed after the object holding them.
+  // Tables and fitting links come last: they may name objects placed after the object holding them.
   for (const QxObjectSpec& item : objects) FillTables(item);
+  for (const QxObjectSpec& item : objects) LinkFittings(item);
 }
 
 bool QxObjectPlacer::IsPluginType(long type) {
@@ -367,6 +374,24 @@ void QxObjectPlacer::FillTables(const QxObjectSpec& item) {
     }
   }
   for (const QxObjectSpec& child : item.children) FillTables(child);
+}
+
+void QxObjectPlacer::LinkFittings(const QxObjectSpec& item) {
+  const CPO_QX* object = mc_.SearchLObyGuid(item.id);
+  QxHostAnswers& answers = QxHostAnswers::Get();
+  const auto link = [&](const std::optional<std::string>& id, const char* field, const char* call) {
+    if (!id) return;
+    const CPO_QX* named = mc_.SearchLObyGuid(*id);
+    if (named == nullptr || named == mc_.PointerGetScenePointer()) {
+      throw QxFormatError(item.path + "." + field, "unknown object id \"" + *id + "\"");
+    }
+    answers.SetFor(object, call, named);
+  };
+  link(item.fitting.fitting, "fitting", "GetFittingPointer");
+  link(item.fitting.masterInsert, "fittingMasterInsert", "GetFittingMasterInsertPointer");
+  if (item.fitting.masterInsertMode)
+    answers.SetFor(object, "GetFittingMasterInsertmode", *item.fitting.masterInsertMode);
+  for (const QxObjectSpec& child : item.children) LinkFittings(child);
 }
 
 void QxObjectPlacer::ApplyValues(CPO_QX& object, const QxObjectValues& values) {

@@ -13,6 +13,7 @@
 #include "qx/files/CQxEnviromentInfo.h"
 #include "qx/files/CQxOsUtils.h"
 #include "qx/jt/CPO_JT.h"
+#include "qx/jt/JtTools.h"
 #include "qx/jt/QxHostAnswers.h"
 
 namespace {
@@ -69,6 +70,12 @@ TEST(SceneBuilder, NamesFieldOfValuesTheHostRejects) {
        "s.json: room.roof.type: value out of range"},
       {R"({"room": {"walls": [{"dim": [100, 10, 2600]}, {"dim": [100, 0, 2600]}]}})", "",
        "s.json: room.walls[1].dim: every size must be above 0"},
+      {R"({"objects": [{"id": "a", "type": 30012, "children": [{"id": "b", "type": 30000, "fitting": "f9"}]}]})", "",
+       "s.json: objects[0].children[0].fitting: unknown object id \"f9\""},
+      {R"({"objects": [{"id": "a", "type": 30000, "fittingMasterInsert": "scene"}]})", "",
+       "s.json: objects[0].fittingMasterInsert: unknown object id \"scene\""},
+      {R"({"objects": [{"id": "a", "type": 30000, "fittingMasterInsertMode": 1.5}]})", "",
+       "s.json: objects[0].fittingMasterInsertMode: expected a whole number"},
   };
   for (const SceneError& c : cases) {
     QxTestScene scene;
@@ -143,13 +150,23 @@ TEST(SceneBuilder, AnswersWallsAndGivenTablesReachTheHost) {
     "settings": {"answers": {"GA_SetAlignByDrop": false, "GetSonderanfertigungIstZustand": 8}},
     "room": {"walls": [{"dim": [100, 4000, 2600], "pos": [1010, -1000, 0]}]},
     "objects": [
-      {"id": "a", "type": 4000141, "dim": [1000, 600, 2000], "tables": {"Nachbarn_Links": [["given"]]}},
-      {"id": "b", "type": 4000141, "dim": [1000, 600, 2000], "pos": [-1000, 0, 0]}
+      {"id": "a", "type": 4000141, "dim": [1000, 600, 2000], "tables": {"Nachbarn_Links": [["given"]]},
+       "children": [{"id": "i", "type": 30000, "fitting": "f", "fittingMasterInsert": "m",
+                     "fittingMasterInsertMode": 1}]},
+      {"id": "b", "type": 4000141, "dim": [1000, 600, 2000], "pos": [-1000, 0, 0]},
+      {"id": "f", "type": 30012}, {"id": "m", "type": 30000}
     ]})"),
             "");
   CPO_QX* a = scene.mc().SearchLObyGuid("a");
   EXPECT_TRUE(QxHostAnswers::Get().Declined("GA_SetAlignByDrop", a));
   EXPECT_EQ(QxHostAnswers::Get().Long("GetSonderanfertigungIstZustand", a, 0), 8);
+  // The fitting links name objects placed after the one holding them; an object without links has none.
+  CPO_QX* linked = scene.mc().SearchLObyGuid("i");
+  EXPECT_EQ(JtTools::GetFittingPointer(linked), scene.mc().SearchLObyGuid("f"));
+  EXPECT_EQ(JtTools::GetFittingMasterInsertPointer(linked), scene.mc().SearchLObyGuid("m"));
+  EXPECT_EQ(QxHostAnswers::Get().Long("GetFittingMasterInsertmode", linked, 0), 1);
+  EXPECT_EQ(JtTools::GetFittingPointer(a), nullptr);
+  EXPECT_EQ(QxHostAnswers::Get().Find("GetFittingMasterInsertmode", a), nullptr);
   double o1 = 0, o2 = 0, o3 = 0, o4 = 0;
   long ol = 0;
   EXPECT_NEAR(scene.mc().TouchInfoGetNearestQuadDist(a, a->GetP3(), a->GetP7(), a->GetP2(), 50.0, 3, o1, o2, o3, o4, ol,

@@ -4,7 +4,8 @@
 //
 //   {"id": "w1", "type": 4000141, "program": "KVT1", "dim": [1000, 600, 2200], "pos": [0, 0, 0], "rot": [0, 0, 0],
 //    "long": {"10504": 3}, "double": {}, "string": {"10542": "M1.A1"}, "temp": {"long": {}, ...},
-//    "features": {"QX_CFT": "5_L"}, "keys": [4002038], "tables": {"Nachbarn_Links": [["w2"]]}, "children": [...]}
+//    "features": {"QX_CFT": "5_L"}, "keys": [4002038], "tables": {"Nachbarn_Links": [["w2"]]}, "children": [...],
+//    "fitting": "f1", "fittingMasterInsert": "m1", "fittingMasterInsertMode": 1}
 //
 // QxJsonReader reads and type-checks fields; every error names the field's path ("objects[0].dim"). QxObjectPlacer
 // turns what was read into objects of a scene. QxObjectJson writes an object back in the same format.
@@ -41,6 +42,16 @@ struct QxObjectTable {
   std::vector<std::vector<std::string>> rows;
 };
 
+// The object's place in the host's fitting mechanism: its fitting object and its fitting master insert (object ids)
+// and its master-insert mode, which JtTools::GetFittingPointer, JtTools::GetFittingMasterInsertPointer and
+// CPO_JT::GetFittingMasterInsertmode answer for the object (QxHostAnswers). Left out: the host's defaults (no object,
+// mode 0).
+struct QxFittingLinks {
+  std::optional<std::string> fitting;
+  std::optional<std::string> masterInsert;
+  std::optional<long> masterInsertMode;
+};
+
 // One object as read, with the path of its field for errors found when it is placed.
 struct QxObjectSpec {
   std::string path;
@@ -50,6 +61,7 @@ struct QxObjectSpec {
   QxObjectValues values;
   std::vector<std::pair<long, QxValue>> temps;  // temporary attributes (an order position's article, quantity ...)
   std::vector<QxObjectTable> tables;
+  QxFittingLinks fitting;
   std::vector<QxObjectSpec> children;
 };
 
@@ -123,15 +135,16 @@ class QxJsonReader {
 };
 
 // Places objects read by QxJsonReader into a scene: each object below its parent with the object's id as GUID, its
-// program (with the manufacturer "kessa"), values and temporary values; the tables once every object stands, so
-// that their cells can name objects placed later. The tables given are marked as given, so passes keep them.
+// program (with the manufacturer "kessa"), values and temporary values; the tables and fitting links once every
+// object stands, so that they can name objects placed later. The tables given are marked as given, so passes keep
+// them.
 class QxObjectPlacer {
  public:
   explicit QxObjectPlacer(CQxMc& mc) : mc_(mc) {}
   virtual ~QxObjectPlacer() = default;
 
-  // Places the objects below the parent, then fills their tables. QxFormatError on a type the host cannot make or
-  // an id the host already gave another object.
+  // Places the objects below the parent, then fills their tables and sets their fitting links. QxFormatError on a
+  // type the host cannot make, an id the host already gave another object or a fitting link naming no object.
   void Place(const std::vector<QxObjectSpec>& objects, CPO_QX* parent);
   // Writes values on an object as a user changes them; an empty optional deletes.
   static void ApplyValues(CPO_QX& object, const QxObjectValues& values);
@@ -149,6 +162,7 @@ class QxObjectPlacer {
  private:
   void PlaceObject(const QxObjectSpec& item, CPO_QX* parent);
   void FillTables(const QxObjectSpec& item);
+  void LinkFittings(const QxObjectSpec& item);
 };
 
 // Replaces the table's rows with the rows given.

@@ -8,4 +8,7 @@ class C_KESSA_SCH_FITTING_INSERT : public C_KESSA_JT {
   C_KESSA_SCH_FITTING_INSERT();
   // Takes the insert out of its topmost object's surcharge-shelf count (KessaShelfCount.h).
   ~C_KESSA_SCH_FITTING_INSERT() override;
+  // Locks, orientation, flip, article number and body, then its transfer parts, order position, contact polygon,
+  // alignment on a division and the clothes rails it replaces.
+  void Run() override;
 };

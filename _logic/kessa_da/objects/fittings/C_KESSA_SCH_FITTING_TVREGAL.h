@@ -8,4 +8,7 @@ class C_KESSA_SCH_FITTING_TVREGAL : public C_KESSA_JT {
   C_KESSA_SCH_FITTING_TVREGAL();
   // Takes the insert out of its topmost object's surcharge-shelf count (KessaShelfCount.h).
   ~C_KESSA_SCH_FITTING_TVREGAL() override;
+  // The reduced evaluation of a fitting insert: count, shortening, flip, article number, body, order position,
+  // contact polygon, alignment on a TV shelf below and the TV holder.
+  void Run() override;
 };

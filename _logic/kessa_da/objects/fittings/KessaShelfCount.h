@@ -6,4 +6,7 @@
 
 #include "qx/core/CPO_QX.h"
 
+// A relevant insert enters the count once in its life: on its first evaluation under a top object it raises the
+// count by one and clears its pending flag 5012 (absent reads as pending).
+void EnterKessaShelfCount(CPO_QX& insert);
 void LeaveKessaShelfCount(CPO_QX& insert);
