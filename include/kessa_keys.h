@@ -178,6 +178,8 @@ inline constexpr char FN_KESSA_LEDERAUSF_S[] = "FN_KESSA_LEDERAUSF_S";
 inline constexpr char FN_KESSA_BETTGRAFIK_SUFFIX_S[] = "FN_KESSA_BETTGRAFIK_SUFFIX_S";
 inline constexpr char FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D[] = "FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D";
 inline constexpr char FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S[] = "FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S";
+inline constexpr char FN_KESSA_BETT_LAENGE_D[] = "FN_KESSA_BETT_LAENGE_D";
+inline constexpr char FN_KESSA_FUSS_OPTIONAL_DZ_D[] = "FN_KESSA_FUSS_OPTIONAL_DZ_D";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -419,6 +421,7 @@ inline constexpr long ATTR_GENLINE_M6022 = -6022;
 inline constexpr long ATTR_DOUBLE_10593 = 10593;
 inline constexpr long ATTR_DOUBLE_4001155 = 4001155;
 inline constexpr long ATTR_LONG_13270 = 13270;
+inline constexpr long ATTR_LONG_10779 = 10779;
 inline constexpr long ATTR_LONG_4001186 = 4001186;
 inline constexpr long ATTR_LONG_4001191 = 4001191;
 inline constexpr long ATTR_STRING_21211 = 21211;
@@ -478,6 +481,8 @@ inline constexpr long KEY_4002018 = 4002018;
 inline constexpr long KEY_4001226 = 4001226;
 inline constexpr long KEY_4001227 = 4001227;
 inline constexpr long KEY_TEXTURE_PART = 100001;
+// A part of a bed whose width the bed's print dimensions.
+inline constexpr long KEY_BED_PRINT_PART = 4002403;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -691,6 +696,8 @@ inline constexpr long AUSF_PROP_704 = 704;
 inline constexpr long AUSF_PROP_707 = 707;
 inline constexpr long AUSF_PROP_708 = 708;
 inline constexpr long AUSF_PROP_710 = 710;
+inline constexpr long AUSF_PROP_714 = 714;
+inline constexpr long AUSF_PROP_717 = 717;
 inline constexpr long AUSF_PROP_521 = 521;
 inline constexpr long AUSF_PROP_505 = 505;
 inline constexpr long AUSF_PROP_511 = 511;
