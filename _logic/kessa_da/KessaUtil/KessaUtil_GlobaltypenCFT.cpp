@@ -2,6 +2,7 @@
 // planned, and the TipOn flag of cabinets under a side roof slope that their neighbours test.
 #include <string>
 
+#include "KessaUtil/KessaFormType.h"
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
@@ -11,10 +12,6 @@
 #include "qx/tables/CQxInfoCenter.h"
 
 namespace {
-
-std::string FormType(const CPO_QX* object) {
-  return object->F_GS(QX_CFT, "", 0, false, false);
-}
 
 long Doors(const CPO_QX* object) {
   return object->F_GL(FN_KESSA_SOANF_GLOBAL_ANZ_TUEREN_L, 0, 0, false, false);
@@ -35,7 +32,7 @@ void PlainCabinetSituations(CPO_QX* object, const CPO_QX* left, const CPO_QX* ri
   if (object->F_GS(FN_KESSA_SOANF_GLOBAL_TYP_S, "", 0, false, false) == "DREHTUER_1TRG") {
     const std::string hinge = object->GetStringGlobal(ATTR_HINGE_SIDE_SAVED, "", 0);
     const auto deepSide = [](const CPO_QX* neighbour, const char* deep, const char* shallow) {
-      return neighbour != nullptr && FormType(neighbour) == "6" &&
+      return neighbour != nullptr && KessaFormType(*neighbour) == "6" &&
              neighbour->F_GD(deep, 0.0, 0, false, false) > neighbour->F_GD(shallow, 0.0, 0, false, false);
     };
     if ((hinge == "R" && deepSide(left, QX_CFT_CL, QX_CFT_CR)) ||
@@ -72,7 +69,8 @@ void Corner45Situation(CPO_QX* object, const CPO_QX* left, const CPO_QX* right) 
 // A 160-degree corner cabinet beside a single-door neighbour hinged towards it.
 void Corner160Situation(CPO_QX* object, const CPO_QX* left, const CPO_QX* right) {
   const auto singleDoorHinged = [](const CPO_QX* neighbour, const char* side) {
-    return neighbour != nullptr && OwnHinge(neighbour) == side && Doors(neighbour) == 1 && FormType(neighbour) != "6";
+    return neighbour != nullptr && OwnHinge(neighbour) == side && Doors(neighbour) == 1 &&
+           KessaFormType(*neighbour) != "6";
   };
   const auto isBaseElement = [](const CPO_QX* element) { return element->GetStringGlobal(ATTR_GA_ROLE, "", 0) == "G"; };
   if (singleDoorHinged(left, "L") && !isBaseElement(object)) {
@@ -86,7 +84,7 @@ void Corner160Situation(CPO_QX* object, const CPO_QX* left, const CPO_QX* right)
 }  // namespace
 
 void KessaUtil::GlobaltypenSondersituationenCFT(CPO_QX* object) {
-  const std::string formType = FormType(object);
+  const std::string formType = KessaFormType(*object);
   const CPO_QX* left = FirstVolumeNeighbour(object, kVolumeNeighboursLeft);
   const CPO_QX* right = FirstVolumeNeighbour(object, kVolumeNeighboursRight);
   if (formType.empty()) {

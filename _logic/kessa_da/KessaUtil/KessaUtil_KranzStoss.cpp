@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KessaUtil/KessaFormType.h"
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
 #include "kessa_keys.h"
@@ -17,10 +18,6 @@ constexpr double kJointMark = 0.1;
 bool IsRowCabinet(const CPO_QX* object) {
   return object != nullptr && (object->GetTypeId() == TYPEID_PO_GLOBAL_DREHTUERSCHRANK_GA ||
                                object->GetTypeId() == TYPEID_PO_GLOBAL_REGALELEMENT_EINBAU_GA);
-}
-
-std::string FormType(const CPO_QX& object) {
-  return object.F_GS(QX_CFT, "", 0, false, false);
 }
 
 bool StartsStraight(const CPO_QX& object) {
@@ -46,7 +43,7 @@ std::vector<CPO_QX*> CrownRow(CPO_QX* cabinet) {
   for (CPO_QX* current = cabinet; visited.insert(current->GetGUID()).second;) {
     CPO_QX* neighbour = FirstVolumeNeighbour(current, kVolumeNeighboursRight);
     if (!IsRowCabinet(neighbour)) break;
-    const std::string formType = FormType(*neighbour);
+    const std::string formType = KessaFormType(*neighbour);
     if (formType != "1" && !(formType.empty() && !StartsStraight(*neighbour))) break;
     row.push_back(neighbour);
     current = neighbour;
@@ -57,7 +54,7 @@ std::vector<CPO_QX*> CrownRow(CPO_QX* cabinet) {
 // The crown length along a row member: its width with both overhangs; along the free side of a corner cabinet (form
 // type "1") for the first member, along its front for the others.
 double CrownLength(const CPO_QX& member, bool first) {
-  const std::string formType = FormType(member);
+  const std::string formType = KessaFormType(member);
   const double startShift = member.F_GD(FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_X_SP_D, 0.0, 0, false, false);
   const double endShift = member.F_GD(FN_KESSA_GENLINE_KRANZ_VERSCHIEBUNG_X_EP_D, 0.0, 0, false, false);
   if (formType.empty()) return startShift + endShift + member.GetDimX();
@@ -70,7 +67,7 @@ double CrownLength(const CPO_QX& member, bool first) {
 
 void KessaUtil::SetzeKranzStosspositionOffset(CPO_QX* cabinet) {
   cabinet->FeatureDelFeature(FN_KESSA_KRANZANSCHLUSS_STOSS_KORREKTUR_D);
-  const std::string formType = FormType(*cabinet);
+  const std::string formType = KessaFormType(*cabinet);
   if (!formType.empty() && formType != "1") return;
 
   const std::vector<CPO_QX*> row = CrownRow(cabinet);

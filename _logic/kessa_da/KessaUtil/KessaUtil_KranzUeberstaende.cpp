@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "KessaUtil/KessaFormType.h"
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
@@ -27,10 +28,6 @@ bool IsShelfElement(const CPO_QX& object) {
 bool HasOwnCrownEnds(const CPO_QX& object) {
   const long type = object.GetTypeId();
   return type == TYPEID_PO_GLOBAL_DREHTUERSCHRANK || type == TYPEID_MURVEN_DREHER || type == TYPEID_MURVEN_GA_REGAL;
-}
-
-std::string FormType(const CPO_QX& object) {
-  return object.F_GS(QX_CFT, "", 0, false, false);
 }
 
 std::string SavedHingeSide(const CPO_QX& object) {
@@ -102,8 +99,8 @@ double JoinedStandardEnd(const CPO_QX& cabinet, const CPO_QX& neighbour, const s
 bool KessaUtil::CheckNachbarFrontAnschluss(CPO_QX* cabinet, CPO_QX* neighbour, std::string side, double& dA,
                                            double& dB) {
   if (side != "L" && side != "R") return false;
-  const std::string cabinetType = FormType(*cabinet);
-  const std::string neighbourType = FormType(*neighbour);
+  const std::string cabinetType = KessaFormType(*cabinet);
+  const std::string neighbourType = KessaFormType(*neighbour);
   const QxPoint p = InObjectFrame(*cabinet, neighbour->GetP1w());
   double own = 0.0;
   double facing = 0.0;
@@ -138,7 +135,7 @@ void KessaUtil::SetzeGenlineUeberstaendeKranz(CPO_QX* cabinet) {
   std::string startType = "STD";
   std::string endType = "STD";
   const double base = IsShelfElement(*cabinet) ? 22.0 : 16.0;
-  const std::string formType = FormType(*cabinet);
+  const std::string formType = KessaFormType(*cabinet);
   const std::string hinge = SavedHingeSide(*cabinet);
 
   CPO_QX* left = CrownNeighbour(cabinet, kVolumeNeighboursLeft, FN_KESSA_ANBAUSCHRANK_GUELTIGKEIT_ANBAU_LINKS_L);
@@ -152,7 +149,7 @@ void KessaUtil::SetzeGenlineUeberstaendeKranz(CPO_QX* cabinet) {
   std::string rightType;
   if (left != nullptr) {
     joinedLeft = true;
-    leftType = FormType(*left);
+    leftType = KessaFormType(*left);
     if (!leftType.empty()) startType = leftType;
     if (leftType == "6") {
       startType += SavedHingeSide(*left);
@@ -166,7 +163,7 @@ void KessaUtil::SetzeGenlineUeberstaendeKranz(CPO_QX* cabinet) {
   }
   if (right != nullptr) {
     joinedRight = true;
-    rightType = FormType(*right);
+    rightType = KessaFormType(*right);
     if (!rightType.empty()) endType = rightType;
     if (rightType == "6") {
       endType += SavedHingeSide(*right);

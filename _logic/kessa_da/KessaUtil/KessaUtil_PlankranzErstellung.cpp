@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "KessaUtil/KessaFormType.h"
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
@@ -31,10 +32,6 @@ constexpr long kReturnMainKey = 345345;
 constexpr KessaChildId kPlanCrownPosition{100345, 356};
 constexpr char kStandardEnd[] = "STANDARD";
 constexpr char kPlanCrownSearchType[] = "31TD";
-
-std::string FormType(const CPO_QX& cabinet) {
-  return cabinet.F_GS(QX_CFT, "", 0, false, false);
-}
 
 bool IsShelfElement(const CPO_QX& cabinet) {
   return cabinet.F_GL(FN_KESSA_GA_REGALELEMENT_L, 0, 0, false, false) != 0;
@@ -71,24 +68,25 @@ std::optional<PlanCrownRun> RunStartingAt(CPO_QX* object) {
   if (left->GetRowCount() > 0) {
     CPO_QX* neighbour = FirstVolumeNeighbour(object, kVolumeNeighboursLeft);
     if (neighbour == nullptr) return std::nullopt;
-    if (!FormType(*neighbour).empty()) run.leftEnd = FormType(*neighbour);
+    if (!KessaFormType(*neighbour).empty()) run.leftEnd = KessaFormType(*neighbour);
     run.leftShelf = IsShelfElement(*neighbour);
-    const bool starts = !FormType(*object).empty() || !FormType(*neighbour).empty() ||
+    const bool starts = !KessaFormType(*object).empty() || !KessaFormType(*neighbour).empty() ||
                         neighbour->GetTypeId() != object->GetTypeId() ||
                         FrontFlush(*object, FN_KESSA_GA_FRONTBUENDIG_LINKS_L, 0) == 0;
     if (!starts) return std::nullopt;
   }
 
   // A shaped first cabinet is a run of its own; plain cabinets join while they are front-flush to the right.
-  const bool shaped = !FormType(*object).empty();
+  const bool shaped = !KessaFormType(*object).empty();
   std::set<const CPO_QX*> passed{object};
   for (CPO_QX* current = object;;) {
     run.length += current->GetDimX() + kJointAllowance;
     CPO_QX* right = FirstVolumeNeighbour(current, kVolumeNeighboursRight);
     if (right == nullptr || right->GetTypeId() != current->GetTypeId() || !passed.insert(right).second) break;
-    if (!FormType(*right).empty()) run.rightEnd = FormType(*right);
+    if (!KessaFormType(*right).empty()) run.rightEnd = KessaFormType(*right);
     if (IsShelfElement(*right)) run.rightShelf = true;
-    if (shaped || !FormType(*right).empty() || FrontFlush(*current, FN_KESSA_GA_FRONTBUENDIG_RECHTS_L, 0) == 0) break;
+    if (shaped || !KessaFormType(*right).empty() || FrontFlush(*current, FN_KESSA_GA_FRONTBUENDIG_RECHTS_L, 0) == 0)
+      break;
     current = run.last = right;
   }
   run.length -= kJointAllowance;
@@ -179,7 +177,7 @@ void KessaUtil::PlankranzErstellung(CPO_QX* object) {
   const PlanCrownRun& run = *found;
   object->F_SD(FN_KESSA_PP_OFFSET_BEL_DZ_D, kCrownHeight);
 
-  const std::string formType = FormType(*object);
+  const std::string formType = KessaFormType(*object);
   const double width = object->GetDimX();
   const double depth = object->GetDimY();
   const QxPoint dim = object->GetDim();

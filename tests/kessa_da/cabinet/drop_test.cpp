@@ -10,7 +10,6 @@
 #include "KessaCabinetScene.h"
 #include "StepRunner.h"
 #include "qx/core/CQxMath3D.h"
-#include "qx/core/CVars.h"
 #include "qx/core/QxPickState.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/jt/QxHostAnswers.h"
@@ -52,12 +51,7 @@ class Drop : public KessaCabinetTest {
     CPO_QX* piece = Place("piece" + std::to_string(next_++), dim, start, "S100", type);
     piece->F_SS(FN_QX_PLANTYPE_CONSTR_TYPE_S, construction);
     if (prepare) prepare(piece);
-    QxPickState::Get().SetHit(hit);
-    QxPickState::Get().SetPickPointLocal({100, 50, 0});
-    GetVarGlobalTemp()->SetLong(GVAR_DROP_SIDE, side);
-    double matrix[4][4];
-    piece->GetWorldMatrix().CopyTo(matrix);
-    const bool answer = piece->SetAlignByDrop(0, matrix);
+    const bool answer = KessaDrop(piece, hit, side, {100, 50, 0});
     if (placed != nullptr) *placed = answer;
     return piece;
   }

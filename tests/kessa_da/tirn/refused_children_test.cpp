@@ -57,7 +57,9 @@ TEST(TirnRefusedChildren, SkipsTheRefusedChildAndRunsTheOthers) {
 
     const std::string refused = std::to_string(c.refused.main) + "." + std::to_string(c.refused.sub);
     EXPECT_EQ(KessaChild(owner, refused), nullptr);
-    if (!c.made.empty()) EXPECT_NE(KessaChild(owner, c.made), nullptr);
+    if (!c.made.empty()) {
+      EXPECT_NE(KessaChild(owner, c.made), nullptr);
+    }
     EXPECT_EQ(door->RunCounterGetCount(), 1);
     EXPECT_TRUE(fresh.recorder().Diagnostics().empty());
   }

@@ -46,12 +46,7 @@ class KvtDrop : public KessaKvtTest {
     const QxPoint start{hit != nullptr ? hit->GetPosX() - 3000 : -3000, hit != nullptr ? hit->GetPosY() : 0, 0};
     CPO_QX* piece = Place("piece" + std::to_string(next_++), type, {1000, 600, 2200}, start, article, program);
     piece->F_SD(FN_KESSA_PASSEPARTOUT_OFFSET_AKTIV_D, ownOffset);
-    QxPickState::Get().SetHit(hit);
-    QxPickState::Get().SetPickPointLocal({100, 50, 0});
-    GetVarGlobalTemp()->SetLong(GVAR_DROP_SIDE, side);
-    double matrix[4][4];
-    piece->GetWorldMatrix().CopyTo(matrix);
-    const bool answer = piece->SetAlignByDrop(0, matrix);
+    const bool answer = KessaDrop(piece, hit, side, {100, 50, 0});
     if (placed != nullptr) *placed = answer;
     return piece;
   }

@@ -7,7 +7,7 @@
 #include "kessa_keys.h"
 #include "lines/pavisk/C_KESSA_PAVISK_GA_ANBAUSCHRANK.h"
 #include "lines/pavisk/PaviskParts.h"
-#include "qx/jt/JtTools.h"
+#include "objects/cabinet/KessaSchrankAufpreise.h"
 #include "qx/tables/CQxInfoCenter.h"
 
 namespace {
@@ -40,19 +40,6 @@ CPO_QX* OrderCustomMake(CPO_QX* element, KessaChildId id, const std::string& art
   const ArticlePositionRecord position{
       .box = KessaBox{element->GetDim(), {}, {}}, .article = article, .quantity = shelves, .kind = 1, .size = size};
   return position.Make(element, id);
-}
-
-// The code of the surcharge for shelves the element lacks (101 for one, 102 for more); none inside a group.
-void SetShelfSurchargeCode(CPO_QX* element) {
-  const long target = element->F_GL(FN_KESSA_SOLL_ANZAHL_AUFPR_FACHBOEDEN_L, 0);
-  const long actual = element->F_GL(FN_KESSA_IST_ANZAHL_AUFPR_FACHBOEDEN_L, 0);
-  const CPO_QX* top = JtTools::SearchHighestPo(element, 0, 0, 0, false);
-  const bool inGroup = top != nullptr && top->GetTypeId() == CLASS_30012;
-  if (target > actual && !inGroup) {
-    element->AddLong(ATTR_SHELF_SURCHARGE_CODE, target - actual == 1 ? 101 : 102, true);
-  } else {
-    element->DelLong(ATTR_SHELF_SURCHARGE_CODE);
-  }
 }
 
 }  // namespace
@@ -91,6 +78,6 @@ bool C_KESSA_PAVISK_GA_ANBAUSCHRANK::ArtikelUndSonderanfertigungen(const PaviskE
     if (maxWidth > GetDimX() && OrderCustomMake(this, CHILD_POS_80, customArticle, surplus) == nullptr) return false;
     if (maxDepth > GetDimY() && OrderCustomMake(this, CHILD_POS_85, customArticle, surplus) == nullptr) return false;
   }
-  SetShelfSurchargeCode(this);
+  SetKessaShelfSurchargeCode(this);
   return true;
 }

@@ -50,7 +50,7 @@ QxPoint KessaTopmostOrigin(CPO_QX* component);
 struct KessaComponentLine {
   KessaChildId id = CHILD_POS_100_1;
   std::string article;
-  QxPoint pos;
+  QxPoint pos{};
   bool sizeAttributes = true;
   std::optional<std::string> category{};
 

@@ -6,14 +6,6 @@
 #include "qx/core/CQxMc.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 
-std::string KessaFormType(const CPO_QX& object) {
-  return object.F_GS(QX_CFT, "", 0, false, false);
-}
-
-bool KessaIsCornerFormType(const std::string& formType) {
-  return formType == "1" || formType == "2";
-}
-
 bool KessaDropTowardsLeft(long side, bool catalogue, double pickX, const CPO_QX& hit) {
   return side == CJtAlignAndDrop::kDropLeft || (catalogue && pickX < hit.GetDimX() / 2);
 }

@@ -1,16 +1,12 @@
 #pragma once
-// What the drops of the cross-line masters share: the cabinet form types they test, and the direct placement beside the
-// object the drop hit (sliding-door wardrobe and base-and-attachment units), whose side comes from the drop side, or
-// for a catalogue placement (placer type 0) from the pick point against the hit's middle.
+// What the drops of the cross-line masters share: the direct placement beside the object the drop hit (sliding-door
+// wardrobe and base-and-attachment units), whose side comes from the drop side, or for a catalogue placement (placer
+// type 0) from the pick point against the hit's middle.
 
 #include <string>
 
+#include "KessaUtil/KessaFormType.h"
 #include "qx/core/CPO_QX.h"
-
-// The cabinet form type of an object (feature QX_CFT; "" without one).
-std::string KessaFormType(const CPO_QX& object);
-// Whether a cabinet form type is one of the corner types "1" and "2".
-bool KessaIsCornerFormType(const std::string& formType);
 
 // Whether the drop asks for the left (right) side of the hit.
 bool KessaDropTowardsLeft(long side, bool catalogue, double pickX, const CPO_QX& hit);
