@@ -3,11 +3,9 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
-#include "KessaUtil/KessaUtil.h"
 #include "kessa_keys.h"
 #include "objects/global/KessaGlobalComponent.h"
 #include "qx/core/QxString.h"
-#include "qx/jt/CQXBasicTools.h"
 #include "qx/jt/CQxMerkmalContainerRegistry.h"
 
 namespace {
@@ -24,11 +22,7 @@ void PutHeadboardLine(CPO_QX& headboard, const std::string& article, const std::
   const QxPoint dim = headboard.GetDim();
   const double height = InfoConstantD(&headboard, kSurchargeHeightRow, graphicName, dim.z);
   const double depth = InfoConstantD(&headboard, kSurchargeDepthRow, graphicName, dim.y);
-  const std::string complete = GetKessaUtil()->GetKomplettArtikelNrByKeys(&headboard, article, "");
-  CPO_QX* line = ArticlePositionRecord{KessaOwnBox(headboard), complete, 1, 0, QxPoint{dim.x, depth, height}}.Make(
-      &headboard, CHILD_POS_100_1);
-  if (line != nullptr) CQXBasicTools::SetPropertyKeysViaAusfBit(line, article, false, false);
-  CQXBasicTools::SetPropertyKeysViaAusfBit(&headboard, article, false, false);
+  PutKessaComponentArticle(headboard, article, QxPoint{dim.x, depth, height});
 }
 
 }  // namespace
