@@ -178,6 +178,9 @@ inline constexpr char FN_KESSA_LEDERAUSF_S[] = "FN_KESSA_LEDERAUSF_S";
 inline constexpr char FN_KESSA_BETTGRAFIK_SUFFIX_S[] = "FN_KESSA_BETTGRAFIK_SUFFIX_S";
 inline constexpr char FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D[] = "FN_KESSA_FITTING_KOPFTEIL_ZUSATZHOEHE_D";
 inline constexpr char FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S[] = "FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S";
+inline constexpr char FN_KESSA_BETT_LAENGE_D[] = "FN_KESSA_BETT_LAENGE_D";
+inline constexpr char FN_KESSA_FUSS_OPTIONAL_DZ_D[] = "FN_KESSA_FUSS_OPTIONAL_DZ_D";
+inline constexpr char FN_KESSA_PICKPOLY_KEY_L[] = "FN_KESSA_PICKPOLY_KEY_L";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";
@@ -419,6 +422,7 @@ inline constexpr long ATTR_GENLINE_M6022 = -6022;
 inline constexpr long ATTR_DOUBLE_10593 = 10593;
 inline constexpr long ATTR_DOUBLE_4001155 = 4001155;
 inline constexpr long ATTR_LONG_13270 = 13270;
+inline constexpr long ATTR_LONG_10779 = 10779;
 inline constexpr long ATTR_LONG_4001186 = 4001186;
 inline constexpr long ATTR_LONG_4001191 = 4001191;
 inline constexpr long ATTR_STRING_21211 = 21211;
@@ -478,6 +482,11 @@ inline constexpr long KEY_4002018 = 4002018;
 inline constexpr long KEY_4001226 = 4001226;
 inline constexpr long KEY_4001227 = 4001227;
 inline constexpr long KEY_TEXTURE_PART = 100001;
+// A part of a bed whose width the bed's print dimensions.
+inline constexpr long KEY_BED_PRINT_PART = 4002403;
+// An optional cover plate: whether it is chosen (also its key and pick key) and whether it replaces the top.
+inline constexpr long ATTR_COVER_PLATE_ON = 4002035;
+inline constexpr long ATTR_COVER_PLATE_REPLACING = 4002036;
 
 // Host class ids of generic objects and parents.
 inline constexpr long CLASS_100020 = 100020;
@@ -691,6 +700,9 @@ inline constexpr long AUSF_PROP_704 = 704;
 inline constexpr long AUSF_PROP_707 = 707;
 inline constexpr long AUSF_PROP_708 = 708;
 inline constexpr long AUSF_PROP_710 = 710;
+inline constexpr long AUSF_PROP_714 = 714;
+inline constexpr long AUSF_PROP_717 = 717;
+inline constexpr long AUSF_PROP_721 = 721;
 inline constexpr long AUSF_PROP_521 = 521;
 inline constexpr long AUSF_PROP_505 = 505;
 inline constexpr long AUSF_PROP_511 = 511;
@@ -943,6 +955,7 @@ inline constexpr char BKP_BG_CHILD[] = "BKP_BG_CHILD";
 inline constexpr KessaChildId CHILD_PART_2_0{2, 0};
 inline constexpr KessaChildId CHILD_POS_1609{1609, 25032025};
 inline constexpr KessaChildId CHILD_POS_2024123{2024123, 930};
+inline constexpr KessaChildId CHILD_POS_20241011{20241011, 1048};
 inline constexpr KessaChildId CHILD_POS_101_794{101, 794};
 inline constexpr KessaChildId CHILD_POS_1000_1{1000, 1};
 inline constexpr KessaChildId CHILD_POS_1000_2{1000, 2};

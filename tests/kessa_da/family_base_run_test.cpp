@@ -138,8 +138,9 @@ TEST_F(FamilyBaseRun, CrossLineMasterEndsWithPackagesAndThePreferredCombination)
   EXPECT_TRUE(bed->IfIsKey(40));
   EXPECT_EQ(bed->F_GL(FN_KESSA_ERSTES_LO_UNTER_VZ_L), 1);
   EXPECT_EQ(combination->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), "VZM.VZ1");
+  // The bed sets its property keys before the master pass, which sets them again after its pick levels.
   EXPECT_EQ(CallsAmong(scene.recorder(), {"AddPickLevel", "SetPropertyKeysViaAusfBit"}),
-            (std::vector<std::string>{"AddPickLevel", "SetPropertyKeysViaAusfBit"}));
+            (std::vector<std::string>{"SetPropertyKeysViaAusfBit", "AddPickLevel", "SetPropertyKeysViaAusfBit"}));
 }
 
 TEST_F(FamilyBaseRun, CrossLineMasterWithoutDivisionKeepsTheEarlierOne) {

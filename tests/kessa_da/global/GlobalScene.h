@@ -4,7 +4,9 @@
 // side 25), "GLB0" (no distance strip, no sides), "GA19" (outer side 19, middle side 16, front finish "hochglanz"
 // must not be shortened, hinged-door unit articles GL/AL by role and hinge "L", A0 without hinge, an align-table row
 // for article AL5) and "BLG1" (fascia "VB1" of standard widths 300 and 400 and height 2000; article "BA1" for a
-// fascia 2000 by 150 and up to 25 deep, end side "ES1" for one 30 deep; crown height 60), with the finish keys
+// fascia 2000 by 150 and up to 25 deep, end side "ES1" for one 30 deep; crown height 60), "BET1" (bed standard length
+// 2000 for code 5 "S" and 0.5 for "H" in finish 714 "eiche", its special-length surcharge "SL1", foot height 60 for
+// finish 717 "metall", align group "GRP" for article "BG1", an align-table row for article "BA1"), with the finish keys
 // <program number>00 + property. Helpers place masters as a catalogue does, drop them as the host does and read what
 // they leave.
 

@@ -2,7 +2,8 @@
 
 namespace {
 
-const std::map<std::string, long> kProgramNumbers = {{"ROFE", 41}, {"GLB0", 42}, {"GA19", 43}, {"BLG1", 44}};
+const std::map<std::string, long> kProgramNumbers = {
+    {"ROFE", 41}, {"GLB0", 42}, {"GA19", 43}, {"BLG1", 44}, {"BET1", 45}};
 
 std::map<std::string, KessaTables> Tables() {
   return {
@@ -34,6 +35,16 @@ std::map<std::string, KessaTables> Tables() {
          "AL~4000270~~*~*~*~*~*~*~*~L~A\n"
          "A0~4000270~~*~*~*~*~*~*~*~~A\n"},
         {"GA19-align", "AL5~11~100~-40~0~0\n"}}},
+      {"BET1",
+       {{"BET1-ausfuehrungen", "714~4500714\n717~4500717\n"},
+        {"BET1-ap", "BG1~10901~GRP\n"},
+        {"BET1-ctp",
+         "*~CTP_KESSA_INFOKONSTANTE_D~BETT_STANDARDLAENGE_DY_S~eiche~2000\n"
+         "*~CTP_KESSA_INFOKONSTANTE_D~BETT_STANDARDLAENGE_DY_H~eiche~0.5\n"
+         "*~CTP_KESSA_INFOKONSTANTE_S~BETT_SONDERLAENGE_DY_AUFPREIS~eiche~SL1\n"
+         "*~CTP_KESSA_INFOKONSTANTE_D~FUSS_OPTIONAL_DZ_D~metall~60\n"
+         "*~CTP_KESSA_INFOKONSTANTE_L~PAARARTIKEL~R1~1\n"},
+        {"BET1-align", "BA1~12~500~-300~0~0\n"}}},
       {"_global", {{"texte", "kessa-global~cpp_komplettartikel_zubehoer~de~Im Lieferumfang enthalten\n"}}},
   };
 }

@@ -43,18 +43,17 @@ std::optional<HeadboardExtent> PartsExtent(CPO_MASTERPO* bed, const CSearchLOLis
   return extent;
 }
 
-void DrawHeadboard(CPO_MASTERPO* bed, CQxExportViewData* view, const HeadboardExtent& extent) {
-  CQXBasicTools::PrintDimensionFrontHorizontal(bed, view, {extent.minX, 0.0, extent.maxZ}, extent.maxX - extent.minX,
-                                               kDimensionDistance, "");
+}  // namespace
+
+void DrawBedPrintDimension(CPO_MASTERPO* bed, CQxExportViewData* view, const QxPoint& start, double width, double top) {
+  CQXBasicTools::PrintDimensionFrontHorizontal(bed, view, start, width, kDimensionDistance, "");
   QxPoint vertex;
   CQxMath3D::PCopy(vertex, bed->GetP1());
-  vertex.z = extent.maxZ - bed->GetP1w().z;
+  vertex.z = top - bed->GetP1w().z;
   CPolyline outline;
   outline.AddVertex(vertex, 0.0, false, 0.0, "");
   view->graphics.AddInfoPoint(bed->GetWorldMatrix(), kInfoPointKind, "", outline);
 }
-
-}  // namespace
 
 long EvaluateBettPrint(CPO_MASTERPO* bed, CQxExportViewData* view, double matrix[4][4]) {
   CSearchLOList headboards;
@@ -63,7 +62,9 @@ long EvaluateBettPrint(CPO_MASTERPO* bed, CQxExportViewData* view, double matrix
     CSearchLOList parts;
     parts.SearchKey(headboards.GetLO_(0), KEY_TEXTURE_PART, SEARCH_FLAGS_16);
     const std::optional<HeadboardExtent> extent = PartsExtent(bed, parts);
-    if (extent && view != nullptr) DrawHeadboard(bed, view, *extent);
+    if (extent && view != nullptr) {
+      DrawBedPrintDimension(bed, view, {extent->minX, 0.0, extent->maxZ}, extent->maxX - extent->minX, extent->maxZ);
+    }
   }
   return bed->CPO_MASTERPO::EvaluateData4Print(view, matrix);
 }

@@ -4,6 +4,7 @@
 #include "qx/core/CQxMath3D.h"
 #include "qx/jt/CQXArtikelTools.h"
 #include "qx/jt/CQXBasicTools.h"
+#include "qx/jt/JtTools.h"
 
 KessaComponentSource ReadKessaComponentSource(const CPO_QX& component) {
   return {component.GetStringGlobal(ATTR_MANUFACTURER, "", 0), component.GetStringGlobal(ATTR_PROGRAM_CODE, "", 0),
@@ -16,6 +17,11 @@ KessaBox KessaOwnBox(const CPO_QX& component) {
 
 CPO_QX* MakeKessaComponentBody(CPO_QX* component, const std::string& graphicName, KessaChildId id) {
   return GeometryRecord{.box = KessaOwnBox(*component), .graphicName = graphicName}.Make(component, id);
+}
+
+std::string KessaComponentFinish(CPO_QX& component, long property) {
+  const long key = JtTools::GetAusfKey_Von_VI_Mit_DaModellNr(&component, property, false, false);
+  return key > 0 ? component.GetStringGlobal(key, "", 0) : std::string();
 }
 
 std::string KessaComponentSearchParameter(CPO_QX* component) {
@@ -51,6 +57,15 @@ CPO_QX* KessaComponentLine::Make(CPO_QX* component) const {
   };
   CPO_QX* line = record.Make(component, id);
   if (line != nullptr && category) line->AddString(ATTR_POSITION_CATEGORY, *category, true);
+  return line;
+}
+
+CPO_QX* PutKessaComponentArticle(CPO_QX& component, const std::string& article, const QxPoint& ordered) {
+  const std::string complete = GetKessaUtil()->GetKomplettArtikelNrByKeys(&component, article, "");
+  CPO_QX* line =
+      ArticlePositionRecord{KessaOwnBox(component), complete, 1, 0, ordered}.Make(&component, CHILD_POS_100_1);
+  if (line != nullptr) CQXBasicTools::SetPropertyKeysViaAusfBit(line, article, false, false);
+  CQXBasicTools::SetPropertyKeysViaAusfBit(&component, article, false, false);
   return line;
 }
 

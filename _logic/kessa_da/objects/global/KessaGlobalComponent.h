@@ -31,6 +31,9 @@ KessaBox KessaOwnBox(const CPO_QX& component);
 // The body child under the pair, in the component's own box, with the graphic name; null when the host gives none.
 CPO_QX* MakeKessaComponentBody(CPO_QX* component, const std::string& graphicName, KessaChildId id = CHILD_PART_1_0);
 
+// The value of a finish property as the component sees it (global read; "" when it has none).
+std::string KessaComponentFinish(CPO_QX& component, long property);
+
 // The component's search parameter from the assembly data ("" when it has none).
 std::string KessaComponentSearchParameter(CPO_QX* component);
 
@@ -56,6 +59,11 @@ struct KessaComponentLine {
 
   CPO_QX* Make(CPO_QX* component) const;
 };
+
+// The article line (100, 1) of a component at its origin: the complete article number of the article, quantity 1,
+// kind 0 and the ordered dimensions given; then the article's property keys on the line and on the component. The
+// line, null when the host gives none.
+CPO_QX* PutKessaComponentArticle(CPO_QX& component, const std::string& article, const QxPoint& ordered);
 
 enum class KessaLinePlace { kOrigin, kTopmostOrigin };
 

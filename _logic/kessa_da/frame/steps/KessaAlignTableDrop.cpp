@@ -1,0 +1,21 @@
+#include "frame/steps/KessaAlignTableDrop.h"
+
+#include <string>
+
+#include "kessa_keys.h"
+#include "qx/jt/CJtAlignAndDrop.h"
+
+namespace {
+
+constexpr long kAlignVariant = 12;
+
+}  // namespace
+
+bool DropByAlignTable(CPO_QX* object, long mode, double matrix[4][4]) {
+  const std::string table = object->GetStringGlobal(ATTR_PROGRAM_CODE, "", 0) + "-align";
+  if (CJtAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(object, mode, matrix, kAlignVariant, table, "", "", 0,
+                                                                -1)) {
+    return true;
+  }
+  return CJtAlignAndDrop::SetAlignByDrop_Masterpo(object, mode, matrix);
+}
