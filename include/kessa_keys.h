@@ -994,3 +994,5 @@ inline constexpr char FN_KESSA_GRIFFMULDENBEL_ARTNR_SCHRANK_S[] = "FN_KESSA_GRIF
 inline constexpr char FN_KESSA_GRIFFMULDENBEL_SUFFIX_S[] = "FN_KESSA_GRIFFMULDENBEL_SUFFIX_S";
 inline constexpr long ATTR_STRING_4001189 = 4001189;
 inline constexpr long ATTR_LONG_4001187 = 4001187;
+inline constexpr char CTP_KESSA_KRANZPP_BGNAME_S[] = "CTP_KESSA_KRANZPP_BGNAME_S";
+inline constexpr KessaChildId CHILD_POS_101_77{101, 77};
