@@ -1019,13 +1019,16 @@ inline constexpr long ATTR_DOUBLE_10710 = 10710;
 inline constexpr long ATTR_FOOT_OPTION = 4002029;
 inline constexpr KessaChildId CHILD_POS_FOOT{345, 7653};
 
-// Model-line wardrobes: the LUDA front suffix, the crown marker and the SOLT grip-recess lighting.
+// Model-line wardrobes: the LUDA front suffix, the crown marker, the SOLT grip-recess lighting, the GLUV and VURM
+// surround's graphic name and order line.
 inline constexpr char FN_KESSA_LUDA_FRONTSUFFIX_S[] = "FN_KESSA_LUDA_FRONTSUFFIX_S";
 inline constexpr KessaChildId CHILD_MARKER_1234_167{1234, 167};
 inline constexpr char FN_KESSA_GRIFFMULDENBEL_ARTNR_SCHRANK_S[] = "FN_KESSA_GRIFFMULDENBEL_ARTNR_SCHRANK_S";
 inline constexpr char FN_KESSA_GRIFFMULDENBEL_SUFFIX_S[] = "FN_KESSA_GRIFFMULDENBEL_SUFFIX_S";
 inline constexpr long ATTR_STRING_4001189 = 4001189;
 inline constexpr long ATTR_LONG_4001187 = 4001187;
+inline constexpr char CTP_KESSA_KRANZPP_BGNAME_S[] = "CTP_KESSA_KRANZPP_BGNAME_S";
+inline constexpr KessaChildId CHILD_POS_101_77{101, 77};
 
 // QOLB sliding-door wardrobe and its fronts: the front picture ids, the special accessory set, the front and frame
 // suffixes, the line-front key, the frame-front positions, the filler strips and the wardrobe's surcharges.

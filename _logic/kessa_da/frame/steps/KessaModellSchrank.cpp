@@ -57,7 +57,7 @@ void WriteFrontSuffix(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe) {
 bool MakeBody(const KessaModellSchrankState& state, KessaModellBody body) {
   const std::string name =
       body == KessaModellBody::kPlanType || !state.planType.empty() ? state.planType : state.articleNo;
-  if (name.empty()) return true;
+  if (name.empty() && body != KessaModellBody::kAlwaysPlanTypeOrArticle) return true;
   const KessaBox box = OwnBox(state);
   if (GeometryRecord{.box = box, .graphicName = name}.Make(state.wardrobe, CHILD_BODY) == nullptr) return false;
   return body != KessaModellBody::kPlanTypeOrArticleWithStile ||
@@ -194,19 +194,13 @@ std::string ModellSchrankModelNumber(const KessaModellSchrankState& state, const
   return GetQxInfoCenter()->QueryTableGetInfoValue(state.wardrobe, "-q-modellnr", false, true, 0, p(0), p(1), p(2));
 }
 
-void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, const std::string& article, double overhang,
-                                        double surroundHeight) {
-  const QxPoint size{state.Width() + 2.0 * overhang, 0.0, state.Height() + surroundHeight};
-  ArticlePositionRecord{.box = OwnBox(state), .article = article, .quantity = 1, .kind = 0, .size = size}.Make(
-      state.wardrobe, CHILD_POS_101_1);
-}
-
-KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const std::string& variant) {
+KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const std::string& variant,
+                                           const std::string& subRow) {
+  CQxInfoCenter* tables = GetQxInfoCenter();
   const KessaSurroundSize size{
-      .height =
-          GetQxInfoCenter()->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_HOEHE_DZ_D, 0.0, variant, "", true),
-      .overhang = GetQxInfoCenter()->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, 0.0,
-                                                          variant, "", true),
+      .height = tables->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_HOEHE_DZ_D, 0.0, variant, subRow, true),
+      .overhang =
+          tables->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_UEBERSTAND_DX_D, 0.0, variant, subRow, true),
   };
   state.lower.x -= size.overhang;
   state.upper.x += size.overhang;
@@ -214,11 +208,24 @@ KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const
   return size;
 }
 
+KessaBox ModellSchrankWideSurroundBox(const KessaModellSchrankState& state, const KessaSurroundSize& size) {
+  return KessaBox{{state.Width() + 2.0 * size.overhang, state.Depth(), state.Height() + size.height},
+                  {-size.overhang, -size.depthOffset, 0.0},
+                  {}};
+}
+
+void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, KessaChildId child, const std::string& article,
+                                        const KessaSurroundSize& size) {
+  const QxPoint ordered{state.Width() + 2.0 * size.overhang, 0.0, state.Height() + size.height};
+  ArticlePositionRecord{.box = OwnBox(state), .article = article, .quantity = 1, .kind = 0, .size = ordered}.Make(
+      state.wardrobe, child);
+}
+
 bool MakeModellSchrankSurround(KessaModellSchrankState& state, const std::string& variant, const std::string& code,
                                const std::string& model) {
-  const KessaSurroundSize size = WidenModellSchrankExtent(state, variant);
+  const KessaSurroundSize size = WidenModellSchrankExtent(state, variant, "");
   const GeometryRecord surround{.box = OwnBox(state), .graphicName = variant + "_Schweber"};
   if (surround.Make(state.wardrobe, CHILD_BODY_2) == nullptr) return false;
-  WriteModellSchrankSurroundPosition(state, model + "." + code, size.overhang, size.height);
+  WriteModellSchrankSurroundPosition(state, CHILD_POS_101_1, model + "." + code, size);
   return true;
 }

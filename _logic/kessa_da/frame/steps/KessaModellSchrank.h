@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "KessaUtil/KessaRecords.h"
 #include "frame/KessaErrorFrame.h"
 #include "frame/bases/C_KESSA_MASTERPO_QOLB_SCHRANK.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
@@ -37,9 +38,10 @@ struct KessaModellSchrankState {
 // What step 4 resets: nothing, the drawing, or the drawing and the level (Z 0, double 10647 = 0).
 enum class KessaModellReset { kNone, kGraphics, kGraphicsAndLevel };
 
-// How the body is named: by the plan construction type (made only when there is one), or by the article number
-// when the type is empty (made when either is set), optionally with the side stile 10/1 beside it.
-enum class KessaModellBody { kPlanType, kPlanTypeOrArticle, kPlanTypeOrArticleWithStile };
+// How the body is named and when it is made: by the plan construction type (made only when there is one); by the
+// article number when the type is empty (made when either is set), with the side stile 10/1 beside it; or so named
+// and made in every run, with an empty name when both are empty.
+enum class KessaModellBody { kPlanType, kPlanTypeOrArticleWithStile, kAlwaysPlanTypeOrArticle };
 
 // How a member handles the interior lighting: the key 4001181 with its pick cuboid, and the pending request 4001181.
 enum class KessaModellLighting {
@@ -100,17 +102,23 @@ bool MakeModellSchrankOuterObjects(CPO_QX* wardrobe);
 
 // The "-q-modellnr" query with the parameters given.
 std::string ModellSchrankModelNumber(const KessaModellSchrankState& state, const std::vector<std::string>& parameters);
-// The surround's order position 101/1 over the wardrobe's box: article, quantity 1, kind 0 and the size (width +
-// 2 x overhang, 0, height + surround height). Nothing is written when the host gives no position.
-void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, const std::string& article, double overhang,
-                                        double surroundHeight);
-// The table values of a surround variant: its height and its overhang at either side; the extent grows by them.
+// The table values of a surround variant (with the sub-row given): its height and its overhang at either side; the
+// extent grows by them. The depth offset, which only some members read, is left 0.
 struct KessaSurroundSize {
   double height = 0.0;
   double overhang = 0.0;
+  double depthOffset = 0.0;
 };
-KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const std::string& variant);
+KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const std::string& variant,
+                                           const std::string& subRow);
+// The box of a surround larger than the wardrobe: (width + 2 x overhang, depth, height + surround height) at
+// (-overhang, -depth offset, 0).
+KessaBox ModellSchrankWideSurroundBox(const KessaModellSchrankState& state, const KessaSurroundSize& size);
+// The surround's order position (101/1 or 101/77) over the wardrobe's box: article, quantity 1, kind 0 and the size
+// (width + 2 x overhang, 0, height + surround height). Nothing is written when the host gives no position.
+void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, KessaChildId child, const std::string& article,
+                                        const KessaSurroundSize& size);
 // The sliding-door surround over the wardrobe's own box: the extent widened, the child 10/2 named variant +
-// "_Schweber" and its order position model + "." + code. False when the host gives no surround child.
+// "_Schweber" and its order position 101/1 model + "." + code. False when the host gives no surround child.
 bool MakeModellSchrankSurround(KessaModellSchrankState& state, const std::string& variant, const std::string& code,
                                const std::string& model);

@@ -9,21 +9,17 @@ namespace {
 bool MakeKe3wSurround(KessaModellSchrankState& state, const Ke3wDoors& doors) {
   const std::string variant = state.Name(AUSF_PROP_502);
   if (variant == "PP_0") return true;
-  const double depthOffset =
+  KessaSurroundSize size = WidenModellSchrankExtent(state, variant, "");
+  size.depthOffset =
       GetQxInfoCenter()->CtpTableGetInfoValue(state.wardrobe, CTP_KESSA_KRANZPP_VORZUG_DY_D, 0.0, variant, "", true);
-  const KessaSurroundSize size = WidenModellSchrankExtent(state, variant);
   const std::string row = variant + doors.suffix;
-  const KessaBox surroundBox{{state.Width() + 2.0 * size.overhang, state.Depth(), state.Height() + size.height},
-                             {-size.overhang, -depthOffset, 0.0},
-                             {}};
-  if (GeometryRecord{.box = surroundBox, .graphicName = row}.Make(state.wardrobe, CHILD_BODY_2) == nullptr) {
-    return false;
-  }
+  const GeometryRecord surround{.box = ModellSchrankWideSurroundBox(state, size), .graphicName = row};
+  if (surround.Make(state.wardrobe, CHILD_BODY_2) == nullptr) return false;
   const std::string article = GetQxInfoCenter()->ZweiBereicheTableGetInfoValue(state.wardrobe, "-aufpreise", row,
                                                                                state.Width(), state.Height());
   const std::string model = ModellSchrankModelNumber(state, ModellSchrankCarcassFrontHandle(state));
   if (doors.sliding && (model.empty() || article.empty())) return true;
-  WriteModellSchrankSurroundPosition(state, model + "." + article, size.overhang, size.height);
+  WriteModellSchrankSurroundPosition(state, CHILD_POS_101_1, model + "." + article, size);
   return true;
 }
 
