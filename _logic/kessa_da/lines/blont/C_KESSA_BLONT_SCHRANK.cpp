@@ -10,6 +10,7 @@
 #include "frame/steps/KessaLinePass.h"
 #include "frame/steps/KessaTextureShift.h"
 #include "kessa_keys.h"
+#include "lines/blont/BlontDrop.h"
 #include "lines/blont/BlontSchrankKontext.h"
 #include "lines/blont/BlontSchrankNummern.h"
 #include "lines/blont/BlontSchrankPassepartout.h"
@@ -187,4 +188,8 @@ void C_KESSA_BLONT_SCHRANK::Run() {
     WriteLineOutline(this, k.extentPos, k.extentDim);
     ChildRun(0);
   });
+}
+
+bool C_KESSA_BLONT_SCHRANK::SetAlignByDrop(long mode, double matrix[4][4]) {
+  return BlontSetAlignByDrop(*this, BlontDropped::kCabinet, mode, matrix);
 }
