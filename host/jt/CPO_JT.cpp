@@ -52,6 +52,11 @@ long CPO_MASTERPO::EvaluateData4Print(CQxExportViewData* /*view*/, double /*matr
   return 0;
 }
 
+void CPO_MASTERPO::CollectMembers(std::vector<std::pair<std::string, double>>& out) const {
+  if (memberDouble1_) out.emplace_back("memberDouble1", *memberDouble1_);
+  if (memberDouble2_) out.emplace_back("memberDouble2", *memberDouble2_);
+}
+
 void CPO_GA_MASTERPO::Run() {
   DefaultEvaluation("CPO_GA_MASTERPO::Run", this);
 }
@@ -63,6 +68,7 @@ bool CPO_GA_MASTERPO::SetAlignByDrop(long mode, double matrix[4][4]) {
 }
 
 void CPO_GA_MASTERPO::CollectMembers(std::vector<std::pair<std::string, double>>& out) const {
+  CPO_MASTERPO::CollectMembers(out);
   out.emplace_back("aussenseitenStaerke", outerSide_);
   out.emplace_back("mittelseitenStaerke", middleSide_);
   out.emplace_back("gaVerhaltensbit", static_cast<double>(behaviourBits_));

@@ -4,6 +4,7 @@
 // evaluations are the host's own; the plug-ins' bases call them directly. A master's default drop declines (the host
 // then puts the object where it was dropped); a base-and-attachment master's is the base-and-attachment drop.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +30,18 @@ class CPO_MASTERPO : public CPO_QX {
   long EvaluateData4Print(CQxExportViewData* view, double matrix[4][4]) override;
   CPolyline& GetPrintPolyline() { return printPolyline_; }
   const CPolyline& GetPrintPolyline() const { return printPolyline_; }
+  // Two values of the master base whose meaning lies with the host's own placement; kept as written and listed
+  // in the object's members ("memberDouble1", "memberDouble2") once written, 0.0 before.
+  void SetMemberDouble1(double v) { memberDouble1_ = v; }
+  void SetMemberDouble2(double v) { memberDouble2_ = v; }
+  double GetMemberDouble1() const { return memberDouble1_.value_or(0.0); }
+  double GetMemberDouble2() const { return memberDouble2_.value_or(0.0); }
+  void CollectMembers(std::vector<std::pair<std::string, double>>& out) const override;
 
  private:
   CPolyline printPolyline_;
+  std::optional<double> memberDouble1_;
+  std::optional<double> memberDouble2_;
 };
 
 class CPO_GA_MASTERPO : public CPO_MASTERPO {

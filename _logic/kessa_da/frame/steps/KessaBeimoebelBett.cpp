@@ -2,6 +2,7 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
+#include "frame/steps/KessaBeimoebelSchritte.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMc.h"
 #include "qx/core/QxString.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr char kLightingArticlePrefix[] = "Z3011.";
+constexpr std::size_t kShortArticle = 3;
+constexpr std::size_t kBgNumberLength = 2;
 
 // Where a lighting choice comes from and where it goes.
 struct Light {
@@ -58,6 +61,18 @@ void WriteBettZusatz(CPO_QX* bed, const std::string& model, const KessaBettZusat
       .Make(bed, CHILD_POSITION_11_1);
 }
 
+std::string BettArtikelMitBgNummer(const CPO_QX* bed, const std::string& article) {
+  if (article.size() <= kShortArticle) return article;
+  CQxVectorString parts;
+  SplitString(article, ".", parts, false);
+  if (parts.empty()) return article;
+  const std::string& last = parts.at(parts.size() - 1);
+  if (last.size() == kBgNumberLength) return article;
+  const std::string bg =
+      GetQxInfoCenter()->CtpTableGetInfoValue(bed, CTP_KESSA_BETT_BGNR_DEFAULT_S, std::string(), last, "", true);
+  return bg.empty() ? article : article + "." + bg;
+}
+
 void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lights) {
   for (KessaBettLicht which : lights) {
     const Light light = LightOf(which);
@@ -70,6 +85,13 @@ void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lig
     ArticlePositionRecord{.box = BedBox(*bed), .article = kLightingArticlePrefix + value, .quantity = 1, .kind = 0}
         .Make(bed, light.position);
   }
+}
+
+void WriteBettZusatzGrafik(CPO_QX* bed) {
+  bed->AddKey(ATTR_STRING_4001190);
+  BeimoebelPickCuboid(bed, ATTR_STRING_4001190);
+  const std::string graphic = bed->GetStringGlobal(ATTR_STRING_4001190, "", 0);
+  if (!graphic.empty()) GeometryRecord{.box = BedBox(*bed), .graphicName = graphic}.Make(bed, CHILD_PART_30_3);
 }
 
 KessaBettVorzug FindBettVorzugskombination(CPO_QX* bed) {

@@ -5,8 +5,11 @@
 //   positive length (empty, "x", "0") leaves the depth alone and orders nothing;
 // - the bed extra: the article of the bed-extra code from the program table, with its geometry part and its order
 //   position, written only when the bed carries a code;
+// - the article number completed by the program's default bed-frame number for its last "." part, unless that part
+//   is a two-character frame number already (an article number of three characters or fewer is used as it is);
 // - the lighting: the bed-side and under-bed lighting choices copied to their features, each chosen one with its
 //   geometry part and its order position "Z3011." + the choice;
+// - the extra graphic: the key 4001190 with its pick cuboid, and the part named by the graphic when one is chosen;
 // - the preferred combination the bed belongs to: its complete article number kept up to date, or the combination
 //   dissolved when it is found invalid on two evaluations in a row (the first only notes it on the bed). A GUID that
 //   names no object is an invalid combination.
@@ -37,9 +40,13 @@ struct KessaBettZusatz {
 std::string BettZusatzCode(const CPO_QX& bed);
 void WriteBettZusatz(CPO_QX* bed, const std::string& model, const KessaBettZusatz& extra);
 
+std::string BettArtikelMitBgNummer(const CPO_QX* bed, const std::string& article);
+
 enum class KessaBettLicht { kSeite, kUnter };
 
 void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lights);
+
+void WriteBettZusatzGrafik(CPO_QX* bed);
 
 // The preferred combination a bed names by GUID (global string 10530). `article` is the combination's complete
 // article number while it is valid, "" when it is invalid or the GUID names no object of the scene (then
