@@ -117,8 +117,9 @@ TEST_F(DrawerTest, BedArticleDecidesTheDrawerSelectionNamesItAndTheRowMaySuppres
       EXPECT_EQ(line->GetStringLocal(ATTR_REFERENCE_GUID, ""), bed->GetGUID());
       EXPECT_EQ(line->GetDoubleLocalTemp(ATTR_POS_DIM_X, -1), 1600.0);
     }
-    if (const CPO_QX* surcharge = KessaChild(drawer, "20241011.1048"))
+    if (const CPO_QX* surcharge = KessaChild(drawer, "20241011.1048")) {
       EXPECT_EQ(surcharge->GetDoubleLocalTemp(ATTR_POS_DIM_X, -1), 0.0);
+    }
     scene.mc().DeleteObject(bed);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
+#include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "qx/jt/CJtPolygonHelper.h"
 #include "qx/jt/JtTools.h"
@@ -96,13 +97,6 @@ void ApplyPendingLighting(C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe, KessaModellLi
   wardrobe->DelLong(ATTR_LONG_4001181);
 }
 
-void DrawExtent(const KessaModellSchrankState& state) {
-  CPolyline& polyline = state.wardrobe->GetPrintPolyline();
-  polyline.Reset();
-  polyline.AddVertex(state.lower, 0.0, false, 0.0);
-  polyline.AddVertex(state.upper, 0.0, false, 0.0);
-}
-
 // Steps 9 to 21; false when the host refused a child and the run ends.
 bool EvaluateBody(KessaModellSchrankState& state, const KessaModellSchrankProfile& profile, KessaErrorFrame* frame) {
   C_KESSA_MASTERPO_QOLB_SCHRANK* wardrobe = state.wardrobe;
@@ -118,7 +112,7 @@ bool EvaluateBody(KessaModellSchrankState& state, const KessaModellSchrankProfil
   if (profile.outerObjects && !MakeModellSchrankOuterObjects(wardrobe)) return false;
   const std::string model = ModellSchrankModelNumber(state, profile.modelParameters(state));
   profile.completeArticle(state, model);
-  DrawExtent(state);
+  WriteLineOutline(state.wardrobe, state.lower, state.upper);
   MarkLine(frame, profile.childrenLine);
   wardrobe->ChildRun(0);
   return true;
