@@ -27,8 +27,7 @@ BlontAddonScene::BlontAddonScene(const BlontRows& rows) : data(BlontData(rows)) 
   RegisterKessaLibrary(scene.mc());
 }
 
-CPO_QX* BlontAddonScene::Place(const std::string& id, long type, const std::string& article, QxPoint dim,
-                                 QxPoint pos) {
+CPO_QX* BlontAddonScene::Place(const std::string& id, long type, const std::string& article, QxPoint dim, QxPoint pos) {
   CPO_QX* piece = scene.PlaceNamed(id, type, "kessa", nullptr, dim, pos);
   piece->AddString(ATTR_PROGRAM_CODE, "BL1", true);
   if (!article.empty()) piece->AddString(ATTR_ARTICLE_NO, article, true);
