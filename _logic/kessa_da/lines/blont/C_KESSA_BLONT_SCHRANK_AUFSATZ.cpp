@@ -5,6 +5,7 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaAlignTableDrop.h"
 #include "frame/steps/KessaBeimoebelDrop.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "frame/steps/KessaLinePass.h"
@@ -20,8 +21,7 @@ constexpr KessaFrameSite kRunFrame{.startLine = 21, .handlerLine = 372, .method 
 constexpr KessaFrameSite kDropFrame{
     .startLine = 390, .handlerLine = 436, .method = "C_KESSA_BLONT_SCHRANK_AUFSATZ::SetAlignByDrop"};
 
-// The align-table variant of the top unit and the article that may hang on the wall.
-constexpr long kAlignVariant = 12;
+// The article that may hang on the wall.
 constexpr char kHangingArticle[] = "0407";
 
 struct TopUnitFinishes {
@@ -135,11 +135,7 @@ bool C_KESSA_BLONT_SCHRANK_AUFSATZ::SetAlignByDrop(long mode, double matrix[4][4
 
 bool C_KESSA_BLONT_SCHRANK_AUFSATZ::Place(long mode, double matrix[4][4]) {
   const std::string article = GetStringLocal(ATTR_ARTICLE_NO, "");
-  const std::string alignTable = GetStringGlobal(ATTR_PROGRAM_CODE, "", 0) + "-align";
-  if (CJtAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(this, mode, matrix, kAlignVariant, alignTable, "", "",
-                                                                0, -1)) {
-    return true;
-  }
+  if (PlaceByAlignTable(this, mode, matrix)) return true;
   if (article == kHangingArticle && CJtAlignAndDrop::SetAlignByDropHaengeelement(this, mode, matrix)) return true;
   return PlaceBeimoebel(this, {&KessaUtil::SetzeAufsatzAufBeimoebel}, mode, matrix);
 }
