@@ -11,6 +11,7 @@
 #include "frame/steps/KessaTextureShift.h"
 #include "kessa_keys.h"
 #include "lines/blont/BlontDrop.h"
+#include "lines/blont/BlontHingeSide.h"
 #include "lines/blont/BlontSchrankKontext.h"
 #include "lines/blont/BlontSchrankNummern.h"
 #include "lines/blont/BlontSchrankPassepartout.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr KessaFrameSite kRunFrame{.startLine = 20, .handlerLine = 564, .method = "C_KESSA_BLONT_SCHRANK::Run"};
 // The cabinet asks the host for its neighbour table on every evaluation.
 constexpr long kNeighbourCheck = 4;
-constexpr char kDefaultHingeSide[] = "L";
 
 KessaBox OwnBox(const CPO_QX* cabinet) {
   return {cabinet->GetDim(), {}, {}};
@@ -38,23 +38,6 @@ void WriteNeighbourTable(CPO_QX* cabinet) {
     mc->TouchInfoSetFilter(TOUCH_FILTER_10, 0);
   }
   CQXBasicTools::CheckNeighboursAndWriteToTable(cabinet, false, false);
-}
-
-// With the align mode 0 the hinge side the user chose is saved once and the host hinges the single front; the side
-// in effect is then the saved one. A positive align mode (stacked) takes the chosen side as it is.
-void FixHingeSideInEffect(CPO_QX* cabinet) {
-  if (cabinet->GetStringGlobal(ATTR_HINGE_SIDE, "", 0).empty()) return;
-  const long mode = cabinet->GetLongGlobal(ATTR_ALIGN_MODE, 0, 0);
-  if (mode == 0) {
-    const std::string chosen = cabinet->GetStringGlobal(ATTR_HINGE_SIDE, kDefaultHingeSide, 0);
-    if (!cabinet->ExistsStringLocal(ATTR_HINGE_SIDE_SAVED) && !chosen.empty()) {
-      cabinet->AddString(ATTR_HINGE_SIDE_SAVED, chosen, true);
-    }
-    JtTools::FrontAnschlagWechselEinzelFront(cabinet, 1);
-    cabinet->AddString(ATTR_HINGE_SIDE_IN_EFFECT, cabinet->GetStringGlobal(ATTR_HINGE_SIDE_SAVED, kDefaultHingeSide, 0),
-                       true);
-  }
-  if (mode > 0) cabinet->AddString(ATTR_HINGE_SIDE_IN_EFFECT, cabinet->GetStringGlobal(ATTR_HINGE_SIDE, "", 0), true);
 }
 
 // The order position names the hinge side: the manufacturer's label, ": " and the text of the saved side.
@@ -147,7 +130,7 @@ void C_KESSA_BLONT_SCHRANK::Run() {
   KessaErrorFrame frame(kRunFrame);
   frame.Guard([&] {
     WriteNeighbourTable(this);
-    FixHingeSideInEffect(this);
+    WriteBlontHingeSideInEffect(this);
     C_KESSA_MASTERPO::Run();
     WriteHingeText(this);
     GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(this);

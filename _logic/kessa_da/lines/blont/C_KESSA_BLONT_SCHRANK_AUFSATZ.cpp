@@ -10,6 +10,7 @@
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
+#include "lines/blont/BlontHingeSide.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 #include "qx/jt/CJtPolygonHelper.h"
 #include "qx/jt/CQXBasicTools.h"
@@ -75,7 +76,7 @@ void C_KESSA_BLONT_SCHRANK_AUFSATZ::Run() {
   frame.Guard([this] {
     C_KESSA_MASTERPO::Run();
     GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(this);
-    SetHingeSideInEffect();
+    WriteBlontHingeSideInEffect(this);
 
     const std::string manufacturer = GetStringGlobal(ATTR_MANUFACTURER, "", 0);
     const std::string program = GetStringGlobal(ATTR_PROGRAM_CODE, "", 0);
@@ -109,21 +110,6 @@ void C_KESSA_BLONT_SCHRANK_AUFSATZ::Run() {
     WriteLineOutline(this, nearCorner, farCorner);
     ChildRun(0);
   });
-}
-
-// While the align mode is 0 the single front's hinge change decides, starting from the saved side; a positive align
-// mode takes the chosen side as it is; a negative one writes nothing.
-void C_KESSA_BLONT_SCHRANK_AUFSATZ::SetHingeSideInEffect() {
-  const std::string hinge = GetStringGlobal(ATTR_HINGE_SIDE, "", 0);
-  if (hinge.empty()) return;
-  const long alignMode = GetLongGlobal(ATTR_ALIGN_MODE, 0, 0);
-  if (alignMode == 0) {
-    if (!ExistsStringLocal(ATTR_HINGE_SIDE_SAVED)) AddString(ATTR_HINGE_SIDE_SAVED, hinge, true);
-    JtTools::FrontAnschlagWechselEinzelFront(this, 1);
-    AddString(ATTR_HINGE_SIDE_IN_EFFECT, GetStringGlobal(ATTR_HINGE_SIDE_SAVED, "L", 0), true);
-  } else if (alignMode > 0) {
-    AddString(ATTR_HINGE_SIDE_IN_EFFECT, hinge, true);
-  }
 }
 
 bool C_KESSA_BLONT_SCHRANK_AUFSATZ::SetAlignByDrop(long mode, double matrix[4][4]) {

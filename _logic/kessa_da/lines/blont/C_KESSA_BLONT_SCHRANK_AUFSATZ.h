@@ -16,6 +16,5 @@ class C_KESSA_BLONT_SCHRANK_AUFSATZ : public C_KESSA_MASTERPO {
   bool SetAlignByDrop(long mode, double matrix[4][4]) override;
 
  private:
-  void SetHingeSideInEffect();
   bool Place(long mode, double matrix[4][4]);
 };
