@@ -1083,3 +1083,22 @@ inline constexpr KessaChildId CHILD_POS_45334_345343{45334, 345343};
 inline constexpr KessaChildId CHILD_POS_45334_345344{45334, 345344};
 inline constexpr KessaChildId CHILD_PART_1_435435{1, 435435};
 inline constexpr KessaChildId CHILD_POS_455_545645{455, 545645};
+
+// Cabinet property objects: the doors' count keys, fixed-width switch and frame children, the end strip's side
+// distances and flags, the middle side's height keys, right-side flag and fittings, and the shelf door's front-finish
+// switch.
+inline constexpr long KEY_DOOR_COUNT_1 = 4002011;
+inline constexpr long KEY_DOOR_COUNT_6 = 4002016;
+inline constexpr long ATTR_LONG_4001194 = 4001194;
+inline constexpr long CHILD_DOOR_FRAME = 20;
+inline constexpr char FN_KESSA_SOV4_ABSTAND_LINKS_D[] = "FN_KESSA_SOV4_ABSTAND_LINKS_D";
+inline constexpr char FN_KESSA_SOV4_ABSTAND_RECHTS_D[] = "FN_KESSA_SOV4_ABSTAND_RECHTS_D";
+inline constexpr long ATTR_LONG_4001138 = 4001138;
+inline constexpr long ATTR_LONG_4001139 = 4001139;
+inline constexpr KessaChildId CHILD_POS_106_1{106, 12131};
+inline constexpr long KEY_4002000 = 4002000;
+inline constexpr long KEY_4002001 = 4002001;
+inline constexpr long ATTR_LONG_4001010 = 4001010;
+inline constexpr KessaChildId CHILD_PART_25_11{25, 11};
+inline constexpr KessaChildId CHILD_PART_30_11{30, 11};
+inline constexpr char FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L[] = "FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L";

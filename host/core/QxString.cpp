@@ -26,6 +26,13 @@ long atol_QX(const std::string& text, long /*line*/, const std::string& /*caller
   return std::strtol(text.c_str(), nullptr, 10);
 }
 
+long QXParseLong(const std::string& text, long def) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const long value = std::strtol(start, &end, 10);
+  return end == start ? def : value;
+}
+
 double atof_QX(const std::string& text, long /*line*/, const std::string& /*caller*/) {
   return std::strtod(text.c_str(), nullptr);
 }

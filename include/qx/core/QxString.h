@@ -10,6 +10,8 @@ long SplitString(const std::string& text, const std::string& separator, CQxVecto
 // Leading-number parses; 0 when the text does not start with a number. Line and caller name the call site.
 long atol_QX(const std::string& text, long line = 0, const std::string& caller = "");
 double atof_QX(const std::string& text, long line = 0, const std::string& caller = "");
+// Leading-number parse with the same number rule; the default when the text does not start with a number.
+long QXParseLong(const std::string& text, long def);
 std::string Qx2String(long value);
 std::string Qx2String(int value);
 // The shortest decimal that reads back the same value, without trailing zeros ("2000", "12.5").

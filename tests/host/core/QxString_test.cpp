@@ -25,6 +25,10 @@ TEST(QxString, NumbersToTextAndBack) {
   }
   EXPECT_EQ(atol_QX("12abc"), 12);
   EXPECT_EQ(atol_QX("abc"), 0);
+  EXPECT_EQ(QXParseLong("3 doors", 7), 3);
+  EXPECT_EQ(QXParseLong("-2", 7), -2);
+  EXPECT_EQ(QXParseLong("x", 7), 7);
+  EXPECT_EQ(QXParseLong("", 7), 7);
   EXPECT_EQ(atof_QX(" 2.5mm"), 2.5);
 }
 

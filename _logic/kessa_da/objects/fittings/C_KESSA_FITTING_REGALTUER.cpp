@@ -4,7 +4,7 @@
 
 #include "KessaUtil/KessaRecords.h"
 #include "kessa_keys.h"
-#include "qx/jt/CJtPolygonHelper.h"
+#include "objects/fittings/KessaRegaltuer.h"
 #include "qx/jt/CQXBasicTools.h"
 #include "qx/jt/JtTools.h"
 
@@ -65,19 +65,6 @@ DoorFinishes ResolveFinishes(C_KESSA_JT& door) {
   return finishes;
 }
 
-// The hinge side kept in the feature; a new door takes "R" from its string 10580 when that is exactly "R", else "L".
-// A flip request turns "L" into "R" and anything else into "L", once: the request is consumed.
-std::string SettleHingeSide(CPO_QX& door) {
-  std::string side = door.F_GS(FN_KESSA_REGALTUER_ANSCHLAG_S, "", 0, false, false);
-  if (side.empty()) side = door.GetStringGlobal(ATTR_STRING_10580, "", 0) == "R" ? "R" : "L";
-  if (door.GetLongLocal(ATTR_HINGE_FLIP_REQUEST, 0) != 0) {
-    side = side == "L" ? "R" : "L";
-    door.DelLong(ATTR_HINGE_FLIP_REQUEST);
-  }
-  door.F_SS(FN_KESSA_REGALTUER_ANSCHLAG_S, side);
-  return side;
-}
-
 struct OrderNumbers {
   std::string model;
   std::string article;
@@ -117,8 +104,7 @@ CPO_QX* OrderDoor(CPO_QX& door, const OrderNumbers& numbers, const std::string& 
                                            .size = door.GetDim()}
                          .Make(&door, CHILD_POS_102);
   if (position == nullptr) return nullptr;
-  position->AddString(ATTR_ARTICLE_EXTRA_TEXT,
-                      ManufacturerText(&door, "AnschlagTxt") + ": " + ManufacturerText(&door, side), true);
+  position->AddString(ATTR_ARTICLE_EXTRA_TEXT, ShelfDoorHingeText(door, side), true);
   return position;
 }
 
@@ -127,17 +113,11 @@ CPO_QX* OrderDoor(CPO_QX& door, const OrderNumbers& numbers, const std::string& 
 void C_KESSA_FITTING_REGALTUER::Run() {
   C_KESSA_JT::Run();
   const DoorFinishes finishes = ResolveFinishes(*this);
-  CJtPolygonHelper::PPQuader11(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(), TYPEID_FITTING_REGALTUER, POLY_ALL_FACES,
-                               false, POLY_KIND_50010, 0);
-  CJtPolygonHelper::PPQuader12(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(), 1, false);
-  const std::string graphic = GetStringGlobal(ATTR_GRAPHIC_NAME, "", 0);
-  const std::string side = SettleHingeSide(*this);
-  if (GeometryRecord{.box = KessaBox{GetDim(), {}, {}}, .graphicName = graphic}.Make(this, CHILD_BODY) == nullptr) {
-    return;
-  }
-  CPO_QX* position = OrderDoor(*this, SearchOrderNumbers(*this, finishes), side);
+  const ShelfDoorBody built = BuildShelfDoorBody(*this);
+  if (built.body == nullptr) return;
+  CPO_QX* position = OrderDoor(*this, SearchOrderNumbers(*this, finishes), built.side);
   if (position == nullptr) return;
-  CQXBasicTools::SetPropertyKeysViaAusfBit(this, graphic, false, false);
-  CQXBasicTools::SetPropertyKeysViaAusfBit(position, graphic, false, false);
+  CQXBasicTools::SetPropertyKeysViaAusfBit(this, built.graphic, false, false);
+  CQXBasicTools::SetPropertyKeysViaAusfBit(position, built.graphic, false, false);
   ChildRun(0);
 }

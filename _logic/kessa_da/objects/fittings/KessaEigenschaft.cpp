@@ -47,10 +47,17 @@ std::string KessaChoice(const CPO_QX& object) {
 }
 
 void MakeKessaOption(CPO_QX* object, const KessaOption& option) {
-  GeometryRecord{.box = KessaBox{object->GetDim(), option.bodyPos, {}}, .graphicName = option.graphicName}.Make(
-      object, CHILD_PART_20_11);
+  MakeKessaOptionBody(object, CHILD_PART_20_11, option.graphicName, option.bodyPos);
   MakeKessaOptionPosition(object, CHILD_POS_102, option.article, option.kind);
-  SetKessaPrintLabel(object, option.labelText, option.labelHeight);
+  if (option.labelOffset) {
+    SetKessaPrintLabel(object, option.labelText, *option.labelOffset);
+  } else {
+    SetKessaPrintLabel(object, option.labelText, option.labelHeight);
+  }
+}
+
+CPO_QX* MakeKessaOptionBody(CPO_QX* object, KessaChildId id, const std::string& graphicName, QxPoint pos) {
+  return GeometryRecord{.box = KessaBox{object->GetDim(), pos, {}}, .graphicName = graphicName}.Make(object, id);
 }
 
 CPO_QX* MakeKessaOptionPosition(CPO_QX* object, KessaChildId id, const std::string& article, long kind) {
@@ -65,6 +72,12 @@ CPO_QX* MakeKessaOptionPosition(CPO_QX* object, KessaChildId id, const std::stri
 void SetKessaPrintLabel(CPO_QX* object, const std::string& text, KessaLabelHeight height) {
   object->AddString(ATTR_PRINT_LABEL_TEXT, text, true);
   object->AddDouble(ATTR_PRINT_LABEL_DZ, LabelHeight(*object, height), true);
+}
+
+void SetKessaPrintLabel(CPO_QX* object, const std::string& text, KessaLabelOffset offset) {
+  object->AddString(ATTR_PRINT_LABEL_TEXT, text, true);
+  object->AddDouble(ATTR_PRINT_LABEL_DX, offset.dx, true);
+  object->AddDouble(ATTR_PRINT_LABEL_DZ, offset.dz, true);
 }
 
 void RemoveKessaPrintLabel(CPO_QX* object) {

@@ -12,6 +12,7 @@
 // KessaPropertyPass. The steps are also offered one by one for the classes whose pass takes another course.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/bases/C_KESSA_JT.h"
@@ -24,6 +25,12 @@ enum class KessaLabelReset { kAtStart, kWhenNotChosen };
 // The height of a print label above the object's base: its top, 200 below its top, or half its height.
 enum class KessaLabelHeight { kTop, kBelowTop, kMiddle };
 
+// A print label placed by fixed offsets from the object's corner rather than by a height.
+struct KessaLabelOffset {
+  double dx = 0.0;
+  double dz = 0.0;
+};
+
 // What a chosen option is made of.
 struct KessaOption {
   std::string graphicName;
@@ -32,6 +39,8 @@ struct KessaOption {
   long kind = 1;
   std::string labelText;
   KessaLabelHeight labelHeight = KessaLabelHeight::kTop;
+  // When given, the label's x and z offsets; labelHeight is then not used.
+  std::optional<KessaLabelOffset> labelOffset{};
 };
 
 struct KessaPropertyPass {
@@ -51,7 +60,10 @@ void LayKessaContactBox(CPO_QX* object);
 std::string KessaChoice(const CPO_QX& object);
 // The option's body, its order position and its label.
 void MakeKessaOption(CPO_QX* object, const KessaOption& option);
+// A body of the option under the pair: the object's size at the position, named by the graphic name.
+CPO_QX* MakeKessaOptionBody(CPO_QX* object, KessaChildId id, const std::string& graphicName, QxPoint pos = {});
 // The order position of the option under the pair: the object's box at its origin, its size as the position's size.
 CPO_QX* MakeKessaOptionPosition(CPO_QX* object, KessaChildId id, const std::string& article, long kind);
 void SetKessaPrintLabel(CPO_QX* object, const std::string& text, KessaLabelHeight height);
+void SetKessaPrintLabel(CPO_QX* object, const std::string& text, KessaLabelOffset offset);
 void RemoveKessaPrintLabel(CPO_QX* object);
