@@ -1019,6 +1019,29 @@ inline constexpr long ATTR_DOUBLE_10710 = 10710;
 inline constexpr long ATTR_FOOT_OPTION = 4002029;
 inline constexpr KessaChildId CHILD_POS_FOOT{345, 7653};
 
+// BLONT sliding-door wardrobe and FENNIK fronts: the preset door-design code, the decor strip's click, variant and
+// assembly group, the spacing strips and their surcharges, the handle strip; the front controller's picture number,
+// its suffix feature and door-type sequence, the fronts' decor-strip geometry.
+inline constexpr char FN_KESSA_ZUSATZINFO0_INIT_S[] = "FN_KESSA_ZUSATZINFO0_INIT_S";
+inline constexpr long ATTR_DECOR_STRIP_CLICK = 4001202;
+inline constexpr long ATTR_DECOR_STRIP_VARIANT = 4001203;
+inline constexpr char FN_KESSA_SCHWEBER_DEKORLEISTE_BG_ID_S[] = "FN_KESSA_SCHWEBER_DEKORLEISTE_BG_ID_S";
+inline constexpr char CTP_KESSA_DEKORLEISTE_SCHWEBER_SETZBAR_L[] = "CTP_KESSA_DEKORLEISTE_SCHWEBER_SETZBAR_L";
+inline constexpr char CTP_KESSA_DEKORLEISTE_SCHWEBER_ANZAHL_VARIANTEN_L[] =
+    "CTP_KESSA_DEKORLEISTE_SCHWEBER_ANZAHL_VARIANTEN_L";
+inline constexpr KessaChildId CHILD_POS_DECOR_STRIP{5000, 0};
+inline constexpr KessaChildId CHILD_SPACING_STRIP_LEFT{34545, 4656};
+inline constexpr KessaChildId CHILD_SPACING_STRIP_RIGHT{34545, 4657};
+inline constexpr KessaChildId SURCHARGE_SPACING_STRIP_LEFT{23554, 4677};
+inline constexpr KessaChildId SURCHARGE_SPACING_STRIP_RIGHT{23554, 4678};
+inline constexpr KessaChildId SURCHARGE_HANDLE_STRIP{74325, 200};
+inline constexpr long ATTR_FRONT_PICTURE_ID = 4001201;
+inline constexpr char FN_KESSA_SCHWEBER_FRONTBILD_BG_SUFFIX_S[] = "FN_KESSA_SCHWEBER_FRONTBILD_BG_SUFFIX_S";
+inline constexpr char CTP_KESSA_FRONTBILD_SCHWEBER_TUERTYP_SEQUENZ_S[] =
+    "CTP_KESSA_FRONTBILD_SCHWEBER_TUERTYP_SEQUENZ_S";
+inline constexpr long CHILD_MAIN_DOOR_POSITION = 11;
+inline constexpr KessaChildId CHILD_PART_16_0{16, 0};
+
 // Model-line wardrobes: the LUDA front suffix, the crown marker, the SOLT grip-recess lighting, the GLUV and VURM
 // surround's graphic name and order line.
 inline constexpr char FN_KESSA_LUDA_FRONTSUFFIX_S[] = "FN_KESSA_LUDA_FRONTSUFFIX_S";

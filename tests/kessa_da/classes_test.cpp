@@ -150,7 +150,7 @@ constexpr ClassCase kClasses[] = {
     {4000204, "C_KESSA_BEIMOEBEL_HUZI_BETT", Base::kMasterpo, kOwnKey},
     {4000205, "C_KESSA_BLONT_SCHWEBER", Base::kKvt, kNoOwnKey},
     {4000206, "C_KESSA_FENNIK_SCHWEBERFRONT", Base::kJt, kOwnKey},
-    {4000207, "C_KESSA_FENNIK_SCHWEBERFRONT_CONTROLLER", Base::kJt, kOwnKey},
+    {4000207, "C_KESSA_FENNIK_SCHWEBERFRONT_CONTROLLER", Base::kJt, kOwnKey, 0, {4001201, 1}},
     {4000208, "C_KESSA_BLONT_BEIMOEBEL_SCHRANK", Base::kMasterpo, kOwnKey},
     {4000209, "C_KESSA_BLONT_BEIMOEBEL_BETT", Base::kMasterpo, kOwnKey},
     {4000210, "C_KESSA_MURVEN_SCHWEBER", Base::kQolbSchrank, kNoOwnKey},
@@ -320,6 +320,13 @@ TEST(KessaDaClasses, ConstructorsWriteTheLineMarkAndTheZeroDouble) {
     EXPECT_EQ(object->ExistsDoubleLocal(10701), c.zero10701);
     EXPECT_EQ(object->GetDoubleLocal(10701, -1.0), c.zero10701 ? 0.0 : -1.0);
   }
+}
+
+// A new FENNIK front controller starts at picture 1 and names it in its suffix feature.
+TEST(KessaDaClasses, TheFrontControllerStartsAtPictureOne) {
+  KessaDaObject controller = MakeKessaObject(4000207);
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->F_GS("FN_KESSA_SCHWEBER_FRONTBILD_BG_SUFFIX_S", "none"), "1");
 }
 
 }  // namespace

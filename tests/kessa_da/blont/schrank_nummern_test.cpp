@@ -10,29 +10,23 @@
 
 namespace {
 
-std::string Tags(const std::string& model, const std::string& article = "") {
-  std::string rows = "*~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~" + model + "\n";
-  if (!article.empty()) rows += "*~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~" + article + "\n";
-  return rows;
-}
-
 const BlontRows kRows = {
     {"KF",
-     {{"-ctp", Tags("KORPUS_FRONT_GRIFF")},
+     {{"-ctp", BlontSearchTags("KORPUS_FRONT_GRIFF")},
       {"-q-modellnr", "MKK~weiss~weiss~chrom\nMKF~weiss~eiche~chrom\n"},
       {"-artikel", "MKK.S2~100~~~\nMKF.S2~100~~~\n"}}},
     {"DR",
-     {{"-ctp", Tags("DROMA") + "*~CTP_KESSA_INFOKONSTANTE_S~UMLEITUNG_MODELLNUMMER_KORPUS~S2~buche\n" +
+     {{"-ctp", BlontSearchTags("DROMA") + "*~CTP_KESSA_INFOKONSTANTE_S~UMLEITUNG_MODELLNUMMER_KORPUS~S2~buche\n" +
                    "*~CTP_KESSA_INFOKONSTANTE_S~UMLEITUNG_MODELLNUMMER_KORPUS~S4~weiss\n"},
       {"-q-modellnr", "MD~weiss~eiche~chrom\n"},
       {"-artikel", "MD.S2~100~~~\nMD.S3~100~~~\nMD.S4~100~~~\n"}}},
     {"PR",
-     {{"-ctp", Tags("KORPUS", "TREVONI")},
+     {{"-ctp", BlontSearchTags("KORPUS", "TREVONI")},
       {"-q-modellnr", "MP~weiss\n"},
       {"-q-artnr", "AT~P0~eiche\n"},
       {"-artikel", "MP.AT~100~~~\nMP.P1~9900~~~\nMP.P2~9900.01~~~\nMP.P3~0~~~\n"}}},
     {"VZ",
-     {{"-ctp", Tags("KORPUS") + "*~CTP_KESSA_INFOKONSTANTE_L~VZ_MODNR_AUS_SCHRANK~VZ1~1\n"},
+     {{"-ctp", BlontSearchTags("KORPUS") + "*~CTP_KESSA_INFOKONSTANTE_L~VZ_MODNR_AUS_SCHRANK~VZ1~1\n"},
       {"-q-modellnr", "MODEL7~weiss~\nM~buche\n"},
       {"-q-vorzugartnr", "VA~MODEL~VZ1\n"},
       {"-artikel", "MODEL7.S2~100~~~\nM.S2~100~~~\nM.S2.VZ1~100~~~\n"}}},
