@@ -11,11 +11,13 @@ constexpr long kAlignVariant = 12;
 
 }  // namespace
 
-bool DropByAlignTable(CPO_QX* object, long mode, double matrix[4][4]) {
+bool PlaceByAlignTable(CPO_QX* object, long mode, double matrix[4][4]) {
   const std::string table = object->GetStringGlobal(ATTR_PROGRAM_CODE, "", 0) + "-align";
-  if (CJtAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(object, mode, matrix, kAlignVariant, table, "", "", 0,
-                                                                -1)) {
-    return true;
-  }
+  return CJtAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(object, mode, matrix, kAlignVariant, table, "", "",
+                                                                   0, -1);
+}
+
+bool DropByAlignTable(CPO_QX* object, long mode, double matrix[4][4]) {
+  if (PlaceByAlignTable(object, mode, matrix)) return true;
   return CJtAlignAndDrop::SetAlignByDrop_Masterpo(object, mode, matrix);
 }

@@ -5,4 +5,6 @@
 
 #include "qx/core/CPO_QX.h"
 
+// Only the first step: whether the align table placed the object.
+bool PlaceByAlignTable(CPO_QX* object, long mode, double matrix[4][4]);
 bool DropByAlignTable(CPO_QX* object, long mode, double matrix[4][4]);
