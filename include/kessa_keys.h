@@ -181,6 +181,7 @@ inline constexpr char FN_KESSA_GLUV_AUFSATZ_RICHTUNG_S[] = "FN_KESSA_GLUV_AUFSAT
 inline constexpr char FN_KESSA_BETT_LAENGE_D[] = "FN_KESSA_BETT_LAENGE_D";
 inline constexpr char FN_KESSA_FUSS_OPTIONAL_DZ_D[] = "FN_KESSA_FUSS_OPTIONAL_DZ_D";
 inline constexpr char FN_KESSA_PICKPOLY_KEY_L[] = "FN_KESSA_PICKPOLY_KEY_L";
+inline constexpr char FN_KESSA_BEIMOEBEL_FUSS_SUFFIX_S[] = "FN_KESSA_BEIMOEBEL_FUSS_SUFFIX_S";
 
 // Columns of the manufacturer's program table.
 inline constexpr char CTP_KESSA_ADD_DX_MAX_D[] = "CTP_KESSA_ADD_DX_MAX_D";

@@ -158,7 +158,7 @@ constexpr ClassCase kClasses[] = {
     {4000212, "C_KESSA_BEIMOEBEL_MURVEN_REGALELEMENT", Base::kMasterpo, kNoOwnKey},
     {4000213, "C_KESSA_FITTING_MURVEN_REGALINSERT", Base::kJt, kOwnKey},
     {4000214, "C_KESSA_BEIMOEBEL_MURVEN_SCHRANK", Base::kMasterpo, kOwnKey},
-    {4000215, "C_KESSA_MURVEN_SPIEGEL", Base::kMasterpo, kNoOwnKey},
+    {4000215, "C_KESSA_MURVEN_SPIEGEL", Base::kMasterpo, kNoOwnKey, 4001086},
     {4000216, "C_KESSA_BEIMOEBEL_MURVEN_PANEEL", Base::kMasterpo, kNoOwnKey},
     {4000217, "C_KESSA_FITTING_MURVEN_PANEELINSERT", Base::kJt, kOwnKey},
     {4000218, "C_KESSA_MURVEN_BETT", Base::kMasterpo, kOwnKey},
@@ -298,18 +298,16 @@ TEST(KessaDaClasses, EveryIdMakesItsClassOnItsBase) {
   }
 }
 
-// The BLONT add-on constructors: the line mark 21211 "B" on the top unit, add-on cabinet and add-on shelf, the
-// zero 10701 on the add-on bed.
+// The add-on constructors: the line mark 21211 "B" on the BLONT top unit, add-on cabinet and add-on shelf and on the
+// MURVEN add-on cabinet, the zero 10701 on the BLONT add-on bed and the MURVEN bed side element and bench.
 TEST(KessaDaClasses, ConstructorsWriteTheLineMarkAndTheZeroDouble) {
   const struct {
     long id;
     const char* lineMark;  // "" for none
     bool zero10701;
   } cases[] = {
-      {4000236, "B", false},
-      {4000208, "B", false},
-      {4000238, "B", false},
-      {4000209, "", true},
+      {4000236, "B", false}, {4000208, "B", false}, {4000238, "B", false}, {4000209, "", true},
+      {4000214, "B", false}, {4000219, "", true},   {4000220, "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KessaUtil/KessaPaarArtikel.h"
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
@@ -34,12 +35,12 @@ std::string CompleteArticle(const CPO_QX& object) {
   return object.GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, "");
 }
 
-// Of each two equal pieces the second carries the set flag; the piece left over when their number is odd is marked
-// for the order as not planned in a pair.
-void EvaluatePair(CPO_QX* object, const std::string& complete) {
-  const std::vector<CPO_QX*> pieces = SameClass(*object);
+// Of each two equal pieces the second carries the set flag: the object's rank among the pieces of its class with its
+// complete article number, itself included, in search order, decides.
+void FlagPairRank(CPO_QX* object, const std::vector<CPO_QX*>& pieces, const std::string& complete) {
   long rank = 0;
   for (const CPO_QX* piece : pieces) {
+    if (piece == nullptr) continue;
     if (CompleteArticle(*piece) == complete) ++rank;
     if (piece == object) break;
   }
@@ -48,11 +49,18 @@ void EvaluatePair(CPO_QX* object, const std::string& complete) {
   } else {
     object->DelLong(ATTR_SET_ARTICLE_FLAG);
   }
+}
+
+// The pair flag, and the piece left over when the number of equal pieces is odd is marked for the order as not
+// planned in a pair.
+void EvaluatePair(CPO_QX* object, const std::string& complete) {
+  const std::vector<CPO_QX*> pieces = SameClass(*object);
+  FlagPairRank(object, pieces, complete);
 
   long equal = 0;
   const CPO_QX* lastUnflagged = nullptr;
   for (const CPO_QX* piece : pieces) {
-    if (CompleteArticle(*piece) != complete) continue;
+    if (piece == nullptr || CompleteArticle(*piece) != complete) continue;
     ++equal;
     if (piece->GetLongLocal(ATTR_SET_ARTICLE_FLAG, 0) == 0) lastUnflagged = piece;
   }
@@ -102,6 +110,11 @@ void KessaUtil::PaarAuswertungArtikel(CPO_QX* object) {
   if (InfoConstantL(object, "PAARARTIKEL", article) == 1) EvaluatePair(object, complete);
   const std::string set = InfoConstantS(object, "SETARTIKEL", article);
   if (!set.empty()) EvaluateSet(object, complete, model, set);
+}
+
+void MarkPairArticle(CPO_QX* object, const std::string& article) {
+  if (InfoConstantL(object, article, "PAARARTIKEL") != 1) return;
+  FlagPairRank(object, SameClass(*object), CompleteArticle(*object));
 }
 
 bool KessaUtil::IstImSollIst(CPO_QX* object, const std::string& article) {

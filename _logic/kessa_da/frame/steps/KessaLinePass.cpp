@@ -1,7 +1,9 @@
 #include "frame/steps/KessaLinePass.h"
 
+#include "KessaUtil/KessaUtil.h"
 #include "kessa_keys.h"
 #include "qx/core/CQxMath3D.h"
+#include "qx/jt/CQXBasicTools.h"
 
 namespace {
 
@@ -9,6 +11,12 @@ namespace {
 constexpr double kHighestPlausiblePrice = 9900.0;
 
 }  // namespace
+
+void StartLinePass(C_KESSA_MASTERPO* piece) {
+  piece->C_KESSA_MASTERPO::Run();
+  GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(piece);
+  CQXBasicTools::SetPropertyKeysViaAusfBit(piece, piece->GetStringGlobal(ATTR_ARTICLE_NO, "", 0), false, false);
+}
 
 std::string LineSearchTag(const CPO_QX* object, KessaQueryKind kind, const std::string& specificSub) {
   const std::string general = SearchTypeTag(object, kind);

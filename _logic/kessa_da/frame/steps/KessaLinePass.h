@@ -8,9 +8,14 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "frame/bases/C_KESSA_MASTERPO.h"
 #include "qx/core/CPO_QX.h"
 #include "qx/jt/CPO_JT.h"
 #include "qx/tables/CQxInfoCenter.h"
+
+// The start of an add-on piece's pass: the master evaluation, the take-over of a handed-in complete article number and
+// the finish keys of the article number (global read).
+void StartLinePass(C_KESSA_MASTERPO* piece);
 
 // The search-type tag of row "SYSTEM" under the empty sub-row; a non-empty tag under the more specific sub-row (a
 // type id, an article number or a part of it, a construction type) wins. "" when neither gives one.

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
-#include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
-#include "qx/jt/CQXBasicTools.h"
 #include "qx/jt/JtTools.h"
 
 namespace {
@@ -35,9 +33,7 @@ C_KESSA_BEIMOEBEL_MURVEN_REGALELEMENT::C_KESSA_BEIMOEBEL_MURVEN_REGALELEMENT() {
 void C_KESSA_BEIMOEBEL_MURVEN_REGALELEMENT::Run() {
   KessaErrorFrame frame(kRunFrame);
   frame.Guard([this] {
-    C_KESSA_MASTERPO::Run();
-    GetKessaUtil()->SetPoDetailsFromCompleteArticleNumber(this);
-    CQXBasicTools::SetPropertyKeysViaAusfBit(this, GetStringGlobal(ATTR_ARTICLE_NO, "", 0), false, false);
+    StartLinePass(this);
     WriteAddonOptionFlag(this);
     const std::string program = GetStringGlobal(ATTR_PROGRAM_CODE, "", 0);
     const std::string manufacturer = GetStringGlobal(ATTR_MANUFACTURER, "", 0);
