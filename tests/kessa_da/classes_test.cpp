@@ -170,11 +170,11 @@ constexpr ClassCase kClasses[] = {
     {4000225, "C_KESSA_GRELIND_BETT", Base::kMasterpo, kOwnKey},
     {4000226, "C_KESSA_GRELIND_BETTPANEEL", Base::kJt, kOwnKey},
     {4000227, "C_KESSA_GRELIND_BEIMOEBEL", Base::kMasterpo, kOwnKey},
-    {4000228, "C_KESSA_GRELIND_SCHRANK", Base::kQolbSchrank, kNoOwnKey},
+    {4000228, "C_KESSA_GRELIND_SCHRANK", Base::kQolbSchrank, kNoOwnKey, 4002041, {10999, 3}},
     {4000229, "C_KESSA_JT_MURVEN_AUSSENSEITE", Base::kJt, kOwnKey},
     {4000230, "C_KESSA_GRELIND_REGALELEMENT", Base::kMasterpo, kNoOwnKey},
     {4000231, "C_KESSA_GRELIND_BEIMOEBEL_AUFSATZ", Base::kMasterpo, kOwnKey},
-    {4000232, "C_KESSA_GRELIND_GA_DREHTUERSCHRANK", Base::kGrelindGa, kNoOwnKey},
+    {4000232, "C_KESSA_GRELIND_GA_DREHTUERSCHRANK", Base::kGrelindGa, kNoOwnKey, 0, {10999, 192}},
     {4000233, "C_KESSA_EIGENSCH_AUFSTECKPOLSTER", Base::kJt, kOwnKey},
     {4000234, "C_KESSA_GRELIND_SCHWEBER", Base::kQolbSchrank, kNoOwnKey},
     {4000235, "C_KESSA_BLONT_SCHRANK", Base::kMasterpo, kOwnKey, 0, {10999, 4}},
@@ -299,15 +299,17 @@ TEST(KessaDaClasses, EveryIdMakesItsClassOnItsBase) {
 }
 
 // The add-on constructors: the line mark 21211 "B" on the BLONT top unit, add-on cabinet and add-on shelf and on the
-// MURVEN add-on cabinet, the zero 10701 on the BLONT add-on bed and the MURVEN bed side element and bench.
+// MURVEN and GRELIND add-on pieces, the zero 10701 on the BLONT add-on bed, the MURVEN bed side element and bench and
+// the GRELIND bed and shelf element; the GRELIND sliding-door wardrobe writes neither.
 TEST(KessaDaClasses, ConstructorsWriteTheLineMarkAndTheZeroDouble) {
   const struct {
     long id;
     const char* lineMark;  // "" for none
     bool zero10701;
   } cases[] = {
-      {4000236, "B", false}, {4000208, "B", false}, {4000238, "B", false}, {4000209, "", true},
-      {4000214, "B", false}, {4000219, "", true},   {4000220, "", true},
+      {4000236, "B", false}, {4000208, "B", false}, {4000238, "B", false}, {4000209, "", true},   {4000214, "B", false},
+      {4000219, "", true},   {4000220, "", true},   {4000227, "B", false}, {4000231, "B", false}, {4000251, "B", false},
+      {4000225, "", true},   {4000230, "", true},   {4000234, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -318,6 +320,14 @@ TEST(KessaDaClasses, ConstructorsWriteTheLineMarkAndTheZeroDouble) {
     EXPECT_EQ(object->ExistsDoubleLocal(10701), c.zero10701);
     EXPECT_EQ(object->GetDoubleLocal(10701, -1.0), c.zero10701 ? 0.0 : -1.0);
   }
+}
+
+// Of the GRELIND cabinets only the hinged-door cabinet keeps a neighbour distance; the sliding-door wardrobe keeps no
+// neighbour check at all.
+TEST(KessaDaClasses, OnlyTheGrelindHingedDoorCabinetKeepsANeighbourDistance) {
+  EXPECT_EQ(MakeKessaObject(4000232)->GetDoubleLocal(10998, -1.0), 50.0);
+  EXPECT_FALSE(MakeKessaObject(4000228)->ExistsDoubleLocal(10998));
+  EXPECT_FALSE(MakeKessaObject(4000234)->ExistsLongLocal(10999));
 }
 
 // A new FENNIK front controller starts at picture 1 and names it in its suffix feature.
