@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qx/core/CQxMc.h"
+#include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/jt/CPO_JT.h"
 #include "qx/jt/QxCallArgs.h"
@@ -265,6 +266,7 @@ CPO_QX* CPO_QX::GetChild(long index) const {
 }
 
 void CPO_QX::ChildRun(long /*flag*/) {
+  QxFaults::Get().RaiseIfInjected("CPO_QX::ChildRun");
   CQxMc* mc = mc_ != nullptr ? mc_ : GetQxMc();
   if (mc == nullptr) return;
   const std::vector<CPO_QX*> children = children_;

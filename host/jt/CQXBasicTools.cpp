@@ -41,6 +41,7 @@ CPO_QX* CQXBasicTools::ErzeugeAufpreis(CPO_QX* parent, const std::string& articl
 
 void CQXBasicTools::SetPropertyKeysViaAusfBit(CPO_QX* object, const std::string& article, bool flag1, bool flag2) {
   qxcall::Record("SetPropertyKeysViaAusfBit", object, article, flag1, flag2);
+  QxFaults::Get().RaiseIfInjected("SetPropertyKeysViaAusfBit");
   if (object == nullptr) return;
   const std::string program = object->GetStringGlobal(kAttrProgramCode, "");
   CQxInfoCenter* info = GetQxInfoCenter();

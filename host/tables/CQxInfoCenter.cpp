@@ -121,6 +121,7 @@ std::string CQxInfoCenter::CtpTableGetInfoValue(const CPO_QX* object, const std:
 
 std::string CQxInfoCenter::QueryLookup(const CPO_QX* object, const std::string& query,
                                        const std::vector<std::string>& params) const {
+  QxFaults::Get().RaiseIfInjected("QueryTableGetInfoValue");
   if (object == nullptr) return "";
   const CQXTable* table = Find(data_->tables, ProgramOf(object) + query);
   if (table == nullptr) return "";

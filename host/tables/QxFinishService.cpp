@@ -1,6 +1,7 @@
 #include "qx/tables/QxFinishService.h"
 
 #include "qx/core/CPO_QX.h"
+#include "qx/diag/QxFaults.h"
 #include "qx/tables/CQxInfoCenter.h"
 
 namespace {
@@ -9,6 +10,7 @@ const long kAttrProgramCode = 10500;
 
 long QxFinishService::GetAusfKey_Von_VI_Mit_DaModellNr(const CPO_QX* object, long index, bool /*flag1*/,
                                                        bool /*flag2*/) const {
+  QxFaults::Get().RaiseIfInjected("GetAusfKey_Von_VI_Mit_DaModellNr");
   if (object == nullptr || index <= 0) return 0;
   return GetQxInfoCenter()->FinishKey(object->GetStringGlobal(kAttrProgramCode, "", 0), index);
 }

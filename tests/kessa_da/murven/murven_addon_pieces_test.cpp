@@ -112,6 +112,34 @@ TEST_F(MurvenPieces, MirrorTurnRequestTogglesStateHeightAndRotation) {
   }
 }
 
+// A host call raising inside the frame reaches the handler with the progress mark passed last; one raising before the
+// frame (the turn request and the finish keys are served outside it) leaves the pass to the host.
+TEST_F(MurvenPieces, MirrorReportsTheProgressMarkOfAFailedHostCall) {
+  const struct {
+    const char* hostCall;
+    long line;  // 0: the host catches the error itself
+  } cases[] = {
+      {"GetAusfKey_Von_VI_Mit_DaModellNr", 70},
+      {"QueryTableGetInfoValue", 79},
+      {"CPO_QX::ChildRun", 114},
+      {"SetPropertyKeysViaAusfBit", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hostCall);
+    scene.faults().Reset();
+    scene.recorder().Reset();
+    CPO_QX* mirror = Piece(TYPEID_MURVEN_SPIEGEL, "MZ", "B1", {500, 20, 800});
+    scene.faults().RaiseIn(c.hostCall);
+    scene.mc().HostRun(mirror);
+
+    const auto& diagnostics = scene.recorder().Diagnostics();
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].line, c.line);
+    EXPECT_EQ(diagnostics[0].handler, c.line == 0 ? 0 : 118);
+    EXPECT_EQ(diagnostics[0].method, "C_KESSA_MURVEN_SPIEGEL::Run");
+  }
+}
+
 TEST_F(MurvenPieces, InsertPositionArticleFollowsModelTagAndFinishKeys) {
   const struct {
     long type;
