@@ -61,8 +61,8 @@ void WriteExtraPart(CPO_QX* bed) {
   bed->AddKey(ATTR_4001206);
   BeimoebelPickCuboid(bed, ATTR_4001206);
   const std::string part = bed->GetStringGlobal(ATTR_4001206, "", 0);
-  if (!part.empty())
-    GeometryRecord{.box = KessaBox{bed->GetDim(), {}, {}}, .graphicName = part}.Make(bed, CHILD_PART_30_4);
+  if (part.empty()) return;
+  GeometryRecord{.box = KessaBox{bed->GetDim(), {}, {}}, .graphicName = part}.Make(bed, CHILD_PART_30_4);
 }
 
 // The bed's box, widened on both sides by half of 10560 and raised by 10562 where these are positive.
