@@ -1126,3 +1126,13 @@ inline constexpr long ATTR_LONG_4001010 = 4001010;
 inline constexpr KessaChildId CHILD_PART_25_11{25, 11};
 inline constexpr KessaChildId CHILD_PART_30_11{30, 11};
 inline constexpr char FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L[] = "FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L";
+
+// GRELIND bed, bed panel and shelf element: the bed's three lighting offers and their articles, the headboard
+// lighting's key, the outline widening, the optional extra part and the third lighting's children.
+inline constexpr long ATTR_BED_SIDE_LIGHTING = 4001163;
+inline constexpr long ATTR_BED_UNDER_LIGHTING = 4001164;
+inline constexpr long ATTR_4001207 = 4001207;
+inline constexpr long ATTR_DOUBLE_10560 = 10560;
+inline constexpr char CTP_KESSA_GRELIND_BETTBELEUCHTUNG_ARTNR_S[] = "CTP_KESSA_GRELIND_BETTBELEUCHTUNG_ARTNR_S";
+inline constexpr KessaChildId CHILD_PART_30_4{30, 4};
+inline constexpr KessaChildId CHILD_POS_101_3{101, 3};

@@ -38,6 +38,10 @@ void RegisterKessaLibrary(CQxMc& mc);
 class CPO_QX;
 // The generated child "<object GUID>/<main key>.<sub key>" of an object; null when it has none.
 CPO_QX* KessaChild(const CPO_QX* object, const std::string& pair);
+// The graphic name of a generated part and the article number of a generated order position; "none" when the object
+// has no such child.
+std::string KessaChildGraphicName(const CPO_QX* object, const std::string& pair);
+std::string KessaChildArticle(const CPO_QX* object, const std::string& pair);
 
 // An object's order positions as (identity pair, article number, quantity).
 using KessaPosition = std::tuple<std::string, std::string, long>;

@@ -38,6 +38,16 @@ CPO_QX* KessaChild(const CPO_QX* object, const std::string& pair) {
   return nullptr;
 }
 
+std::string KessaChildGraphicName(const CPO_QX* object, const std::string& pair) {
+  const CPO_QX* part = KessaChild(object, pair);
+  return part != nullptr ? part->GetStringLocal(ATTR_GRAPHIC_NAME, "-") : "none";
+}
+
+std::string KessaChildArticle(const CPO_QX* object, const std::string& pair) {
+  const CPO_QX* position = KessaChild(object, pair);
+  return position != nullptr ? position->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, "-") : "none";
+}
+
 std::set<KessaPosition> KessaPositions(const CPO_QX* object) {
   std::set<KessaPosition> positions;
   for (const CPO_QX* child : object->Children()) {

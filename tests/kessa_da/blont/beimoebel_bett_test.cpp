@@ -45,16 +45,6 @@ class BlontBett : public ::testing::Test {
     return bed;
   }
 
-  static std::string GraphicName(const CPO_QX* bed, const std::string& pair) {
-    const CPO_QX* part = KessaChild(bed, pair);
-    return part != nullptr ? part->GetStringLocal(ATTR_GRAPHIC_NAME, "-") : "none";
-  }
-
-  static std::string Article(const CPO_QX* bed, const std::string& pair) {
-    const CPO_QX* position = KessaChild(bed, pair);
-    return position != nullptr ? position->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, "-") : "none";
-  }
-
   QxTestScene scene;
   KessaTestData data{kData};
 };
@@ -75,7 +65,7 @@ TEST_F(BlontBett, TheArticleNumberGetsTheDefaultFrameNumberOfItsLastPart) {
   for (const auto& c : cases) {
     CPO_QX* bed = Bed(c.article);
     scene.mc().HostRun(bed);
-    EXPECT_EQ(GraphicName(bed, "10.0"), c.completed) << c.article;
+    EXPECT_EQ(KessaChildGraphicName(bed, "10.0"), c.completed) << c.article;
     EXPECT_EQ(KessaChild(bed, "10.0")->GetDim(), (QxPoint{1600, 2100, 900})) << c.article;
     EXPECT_EQ(bed->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), std::string("BM.") + c.completed) << c.article;
   }
@@ -98,12 +88,12 @@ TEST_F(BlontBett, TheBedExtraBooksModelAndItsArticleEvenWithoutArticle) {
     bed->AddString(ATTR_STRING_4001192, c.extra, true);
     scene.mc().HostRun(bed);
     EXPECT_TRUE(bed->IfIsKey(ATTR_STRING_4001192)) << c.extra;
-    EXPECT_EQ(Article(bed, "11.1"), c.article) << c.extra;
+    EXPECT_EQ(KessaChildArticle(bed, "11.1"), c.article) << c.extra;
     if (std::string(c.article) == "none") {
       EXPECT_EQ(KessaChild(bed, "11.0"), nullptr);
       continue;
     }
-    EXPECT_EQ(GraphicName(bed, "11.0"), c.extra);
+    EXPECT_EQ(KessaChildGraphicName(bed, "11.0"), c.extra);
     const CPO_QX* position = KessaChild(bed, "11.1");
     EXPECT_EQ(position->GetLongLocalTemp(ATTR_POS_QUANTITY, 0), 1);
     EXPECT_EQ(position->GetDoubleLocalTemp(ATTR_POS_DIM_X, 0), 1600.0);
@@ -129,11 +119,11 @@ TEST_F(BlontBett, EachChosenLightingAndTheExtraGraphicMakeTheirChildren) {
     const auto expected = [](const char* value, const std::string& made) { return *value ? made : "none"; };
     EXPECT_EQ(bed->F_GS(FN_KESSA_BETT_BETTSEITENBELEUCHTUNG_S, "-"), *c.side ? c.side : "-") << id;
     EXPECT_EQ(bed->F_GS(FN_KESSA_BETT_BETTUNTERBELEUCHTUNG_S, "-"), *c.under ? c.under : "-") << id;
-    EXPECT_EQ(GraphicName(bed, "30.1"), expected(c.side, c.side)) << id;
-    EXPECT_EQ(Article(bed, "101.1"), expected(c.side, std::string("Z3011.") + c.side)) << id;
-    EXPECT_EQ(GraphicName(bed, "30.2"), expected(c.under, c.under)) << id;
-    EXPECT_EQ(Article(bed, "101.2"), expected(c.under, std::string("Z3011.") + c.under)) << id;
-    EXPECT_EQ(GraphicName(bed, "30.3"), expected(c.graphic, c.graphic)) << id;
+    EXPECT_EQ(KessaChildGraphicName(bed, "30.1"), expected(c.side, c.side)) << id;
+    EXPECT_EQ(KessaChildArticle(bed, "101.1"), expected(c.side, std::string("Z3011.") + c.side)) << id;
+    EXPECT_EQ(KessaChildGraphicName(bed, "30.2"), expected(c.under, c.under)) << id;
+    EXPECT_EQ(KessaChildArticle(bed, "101.2"), expected(c.under, std::string("Z3011.") + c.under)) << id;
+    EXPECT_EQ(KessaChildGraphicName(bed, "30.3"), expected(c.graphic, c.graphic)) << id;
     EXPECT_TRUE(bed->IfIsKey(ATTR_STRING_4001190)) << id;
     if (*c.under) {
       EXPECT_EQ(KessaChild(bed, "101.2")->GetLongLocalTemp(ATTR_POS_KIND, -1), 0) << id;
@@ -152,7 +142,7 @@ TEST_F(BlontBett, ChildrenTheHostDoesNotGiveArePassedOver) {
   scene.mc().HostRun(bed);
   EXPECT_EQ(KessaChild(bed, "10.0"), nullptr);
   EXPECT_EQ(KessaChild(bed, "11.1"), nullptr);
-  EXPECT_EQ(Article(bed, "101.2"), "Z3011.LED2");
+  EXPECT_EQ(KessaChildArticle(bed, "101.2"), "Z3011.LED2");
   EXPECT_TRUE(bed->IfIsKey(ATTR_STRING_4001190));
   EXPECT_EQ(bed->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), "BM.BX.123.05");
   EXPECT_TRUE(scene.recorder().Diagnostics().empty());

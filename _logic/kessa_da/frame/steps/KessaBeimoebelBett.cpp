@@ -4,6 +4,7 @@
 #include "KessaUtil/KessaUtil.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "kessa_keys.h"
+#include "qx/core/CQxMath3D.h"
 #include "qx/core/CQxMc.h"
 #include "qx/core/QxString.h"
 #include "qx/jt/JtTools.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr char kLightingArticlePrefix[] = "Z3011.";
 constexpr std::size_t kShortArticle = 3;
 constexpr std::size_t kBgNumberLength = 2;
+constexpr double kSingleBedLimitTolerance = 0.001;
 
 // Where a lighting choice comes from and where it goes.
 struct Light {
@@ -80,11 +82,23 @@ void WriteBettBeleuchtung(CPO_QX* bed, std::initializer_list<KessaBettLicht> lig
     const std::string chosen = bed->GetStringGlobal(light.source, "", 0);
     if (!chosen.empty()) bed->F_SS(light.feature, chosen);
     const std::string value = bed->F_GS(light.feature, "", 0, false, false);
-    if (value.empty()) continue;
-    GeometryRecord{.box = BedBox(*bed), .graphicName = value}.Make(bed, light.part);
-    ArticlePositionRecord{.box = BedBox(*bed), .article = kLightingArticlePrefix + value, .quantity = 1, .kind = 0}
-        .Make(bed, light.position);
+    if (!value.empty()) WriteBettLichtOption(bed, value, light.part, light.position);
   }
+}
+
+void WriteBettLichtOption(CPO_QX* bed, const std::string& article, KessaChildId part, KessaChildId position) {
+  GeometryRecord{.box = BedBox(*bed), .graphicName = article}.Make(bed, part);
+  ArticlePositionRecord{.box = BedBox(*bed), .article = kLightingArticlePrefix + article, .quantity = 1, .kind = 0}
+      .Make(bed, position);
+}
+
+bool IsEinzelbett(const CPO_QX& bed, double limit) {
+  return !CQxMath3D::Equal(limit, 0.0, kSingleBedLimitTolerance) && bed.GetDimX() < limit;
+}
+
+void WriteEinzelbettGrafik(CPO_QX* bed, double limit) {
+  bed->FeatureDelFeature(FN_KESSA_BETTGRAFIK_SUFFIX_S);
+  if (IsEinzelbett(*bed, limit)) bed->F_SS(FN_KESSA_BETTGRAFIK_SUFFIX_S, "_EB");
 }
 
 void WriteBettZusatzGrafik(CPO_QX* bed) {

@@ -5,6 +5,7 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaBeimoebelBett.h"
 #include "frame/steps/KessaBettPrint.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
@@ -38,11 +39,6 @@ MurvenBettFinishes ReadFinishes(CPO_QX* bed) {
 std::string ArticlePrefix(const std::string& own, const std::string& typeCode5) {
   if (typeCode5 == "ARTNRVOLL" || own.size() <= 3) return own;
   return QXSubstr(own, 0, kPrefixLength, "");
-}
-
-void SetSingleBedSuffix(CPO_QX* bed, double limit) {
-  bed->FeatureDelFeature(FN_KESSA_BETTGRAFIK_SUFFIX_S);
-  if (IsMurvenSingleBed(*bed, limit)) bed->F_SS(FN_KESSA_BETTGRAFIK_SUFFIX_S, "_EB");
 }
 
 // The model number the model search type asks for; "" for a type it does not know.
@@ -126,7 +122,7 @@ void C_KESSA_MURVEN_BETT::Run() {
     run.ownArticle = GetStringLocal(ATTR_ARTICLE_NO, "");
     run.prefix = ArticlePrefix(run.ownArticle, run.typeCode5);
     run.singleBedLimit = InfoConstantD(this, "GRENZWERT_DX_EINZELBETT");
-    SetSingleBedSuffix(this, run.singleBedLimit);
+    WriteEinzelbettGrafik(this, run.singleBedLimit);
     GeometryRecord{.box = KessaBox{GetDim(), {}, {}}, .graphicName = run.prefix}.Make(this, CHILD_BODY);
 
     const std::string typeSub = Qx2String(TYPEID_MURVEN_BETT);

@@ -32,6 +32,3 @@ struct MurvenBettRun {
   std::string model;
   std::string article;
 };
-
-// A bed counts as a single bed when the program gives a limit (not 0 within 0.001) and the bed is strictly narrower.
-bool IsMurvenSingleBed(const CPO_QX& bed, double limit);

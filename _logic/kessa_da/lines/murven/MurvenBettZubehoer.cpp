@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/steps/KessaBeimoebelBett.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "qx/core/QxString.h"
@@ -106,7 +107,7 @@ void OrderLighting(CPO_QX* bed, const MurvenBettRun& run) {
 // A single bed offers its plinth and turns it to the other side once per request (long 4001154); a double bed has no
 // plinth side.
 void SetPlinthSide(CPO_QX* bed, const MurvenBettRun& run) {
-  if (!IsMurvenSingleBed(*bed, run.singleBedLimit)) {
+  if (!IsEinzelbett(*bed, run.singleBedLimit)) {
     bed->FeatureDelFeature(FN_KESSA_BETTSOCKEL_RICHTUNG_S);
     bed->DelKey(KEY_4002018);
     return;

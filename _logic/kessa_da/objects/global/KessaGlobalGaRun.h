@@ -7,12 +7,11 @@
 
 #include "qx/jt/CPO_JT.h"
 
-// The host values only the cross-line base-and-attachment units use: the finish 709, the row mark key, twice the
-// outer side, the width-shortening note, the crown-line length limit, the left side thickness and the drag-plinth
-// option.
+// The host values only the cross-line base-and-attachment units use: the finish 709, the row mark key, the
+// width-shortening note, the crown-line length limit, the left side thickness and the drag-plinth option (twice the
+// outer side goes into the shared 10560).
 inline constexpr long AUSF_PROP_709 = 709;
 inline constexpr long KEY_10528 = 10528;
-inline constexpr long ATTR_DOUBLE_10560 = 10560;
 inline constexpr long ATTR_HTML_INFO_TEXT = 11590;
 inline constexpr char LVC_GL_MAXLENGTH_LOCAL_D[] = "LVC_GL_MAXLENGTH_LOCAL_D";
 inline constexpr char FN_QX_GA_MASTERPO_SEITE_LINKS_STAERKE_D[] = "FN_QX_GA_MASTERPO_SEITE_LINKS_STAERKE_D";
