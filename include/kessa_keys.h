@@ -1126,3 +1126,10 @@ inline constexpr long ATTR_LONG_4001010 = 4001010;
 inline constexpr KessaChildId CHILD_PART_25_11{25, 11};
 inline constexpr KessaChildId CHILD_PART_30_11{30, 11};
 inline constexpr char FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L[] = "FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L";
+
+// GRELIND door components: the handle flag of a front and the assembly article number (both also assembly data
+// names), the combination front's position switch and the glass-frame door's transfer mark (its own type id).
+inline constexpr char FN_KESSA_FRONT_MIT_GRIFF_L[] = "FN_KESSA_FRONT_MIT_GRIFF_L";
+inline constexpr char FN_KESSA_BG_AP_ARTNR_S[] = "FN_KESSA_BG_AP_ARTNR_S";
+inline constexpr long ATTR_LONG_10519 = 10519;
+inline constexpr long ATTR_GLASS_DOOR_TRANSFER_MARK = 4000258;
