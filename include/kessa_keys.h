@@ -1136,3 +1136,10 @@ inline constexpr long ATTR_DOUBLE_10560 = 10560;
 inline constexpr char CTP_KESSA_GRELIND_BETTBELEUCHTUNG_ARTNR_S[] = "CTP_KESSA_GRELIND_BETTBELEUCHTUNG_ARTNR_S";
 inline constexpr KessaChildId CHILD_PART_30_4{30, 4};
 inline constexpr KessaChildId CHILD_POS_101_3{101, 3};
+
+// GRELIND door components: the handle flag of a front and the assembly article number (both also assembly data
+// names), the combination front's position switch and the glass-frame door's transfer mark (its own type id).
+inline constexpr char FN_KESSA_FRONT_MIT_GRIFF_L[] = "FN_KESSA_FRONT_MIT_GRIFF_L";
+inline constexpr char FN_KESSA_BG_AP_ARTNR_S[] = "FN_KESSA_BG_AP_ARTNR_S";
+inline constexpr long ATTR_LONG_10519 = 10519;
+inline constexpr long ATTR_GLASS_DOOR_TRANSFER_MARK = 4000258;

@@ -113,6 +113,13 @@ void DelFinishKey(CPO_QX& object, long key) {
   if (key > 0) object.DelKey(key);
 }
 
+void SetFinishInfoFeature(CPO_QX& object, const char* feature, const std::string& row, const std::string& finish) {
+  object.FeatureDelFeature(feature);
+  if (finish.empty()) return;
+  const std::string value = InfoConstantS(&object, row, finish);
+  if (!value.empty()) object.F_SS(feature, value);
+}
+
 long KessaDropSide() {
   const CVars* vars = GetVarGlobalTemp();
   return vars == nullptr ? 0 : vars->GetLong(GVAR_DROP_SIDE, 0);

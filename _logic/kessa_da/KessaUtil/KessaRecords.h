@@ -165,6 +165,10 @@ inline double InfoConstantD(const CPO_QX* object, const std::string& name, const
   return GetQxInfoCenter()->CtpTableGetInfoValue(object, CTP_KESSA_INFOKONSTANTE_D, def, name, sub, true);
 }
 
+// A feature that an information constant gives for a finish (the constant's row, the finish as sub key): the feature
+// is removed, then set to the constant's string when the finish and the constant are both not empty.
+void SetFinishInfoFeature(CPO_QX& object, const char* feature, const std::string& row, const std::string& finish);
+
 // KessaQuery: the result of a parameter query of the object's program ("-q-modellnr", "-q-beimmodellnr" ...) for the
 // leading search values, every further one ""; "" when no row matches.
 template <typename... Params>

@@ -87,14 +87,6 @@ std::string FrontPictureGroup(CPO_QX& element, const std::string& frontPicture, 
   return group;
 }
 
-// Deletes the feature and sets it to the information constant of the row for the finish, where both are given.
-void SetFinishFeature(CPO_QX& element, const char* feature, const std::string& row, const std::string& finish) {
-  element.FeatureDelFeature(feature);
-  if (finish.empty()) return;
-  const std::string value = InfoConstantS(&element, row, finish);
-  if (!value.empty()) element.F_SS(feature, value);
-}
-
 }  // namespace
 
 void KessaArtikelfindungMurven(CPO_QX& element) {
@@ -145,7 +137,7 @@ void KessaArtikelfindungGrelind(CPO_QX& element) {
   const std::string front = ActiveFinishLookup(&element, "SCHRANK_FRONT").value;
   const std::string frontSk = ActiveFinishLookup(&element, "SCHRANK_FRONT_SK").value;
   Search(element, 0, request, alignMode);
-  SetFinishFeature(element, FN_KESSA_INNENFARBE_S, "INNENFARBE", carcass);
-  SetFinishFeature(element, FN_KESSA_BG_FRONTTYPE_S, "BG_FRONT", front);
-  SetFinishFeature(element, FN_KESSA_BG_FRONTTYPE_SK_S, "BG_FRONT", frontSk);
+  SetFinishInfoFeature(element, FN_KESSA_INNENFARBE_S, "INNENFARBE", carcass);
+  SetFinishInfoFeature(element, FN_KESSA_BG_FRONTTYPE_S, "BG_FRONT", front);
+  SetFinishInfoFeature(element, FN_KESSA_BG_FRONTTYPE_SK_S, "BG_FRONT", frontSk);
 }
