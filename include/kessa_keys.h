@@ -1126,3 +1126,6 @@ inline constexpr long ATTR_LONG_4001010 = 4001010;
 inline constexpr KessaChildId CHILD_PART_25_11{25, 11};
 inline constexpr KessaChildId CHILD_PART_30_11{30, 11};
 inline constexpr char FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L[] = "FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L";
+
+// GRELIND base-and-attachment hinged-door cabinet run: the marker of a roof slope that leaves too little depth.
+inline constexpr KessaChildId CHILD_MARKER_1272_345{1272, 345};
