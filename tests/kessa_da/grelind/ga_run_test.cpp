@@ -57,7 +57,8 @@ const std::map<std::string, KessaTables> kData = {
        "*~CTP_KESSA_INFOKONSTANTE_S~FRONTGRUPPE~eiche~FGE\n"
        "*~CTP_KESSA_INFOKONSTANTE_S~FRONTGRUPPE~dsg~FGD\n"
        "*~CTP_KESSA_INFOKONSTANTE_S~FRONTGRUPPE~skf~FGS\n"},
-      {"GG-ausfuehrungen", "500~4100500\n501~4100501\n502~4100502\n503~4100503\n504~4100504\n505~4100505\n574~4100574\n"},
+      {"GG-ausfuehrungen",
+       "500~4100500\n501~4100501\n502~4100502\n503~4100503\n504~4100504\n505~4100505\n574~4100574\n"},
       {"GG-proginfo", "FN_KESSA_ZUBEH_MODNR_S~ZP1\n"},
       {"GG-q-modellnr",
        // The more specific rows first: a row matches every query that agrees on its own columns.
@@ -146,12 +147,10 @@ TEST_F(GaRunCabinet, ARoofSlopeLeavingTooLittleDepthIsMarked) {
     double l1;
     bool marked;
   } cases[] = {
-      {"A1", 1, 4, 0.0, false},  // no rest depth
-      {"R1", 1, 4, 0.0, true},   // at the back: any depth
-      {"R1", 2, 4, 501.0, true},
-      {"R1", 2, 4, 500.0, false},  // exactly the rest depth left
-      {"R1", 2, 8, 590.0, false},
-      {"R1", 1, 2, 0.0, false},
+      {"A1", 1, 4, 0.0, false},                                // no rest depth
+      {"R1", 1, 4, 0.0, true},                                 // at the back: any depth
+      {"R1", 2, 4, 501.0, true},  {"R1", 2, 4, 500.0, false},  // exactly the rest depth left
+      {"R1", 2, 8, 590.0, false}, {"R1", 1, 2, 0.0, false},
   };
   for (const auto& c : cases) {
     CPO_QX* cabinet = Cabinet(c.article);

@@ -37,8 +37,8 @@ bool CheckRoofSlope(CPO_QX* cabinet) {
   const long roofKind = cabinet->GetLongLocal(ATTR_ROOF_31000, -1);
   const long slopeKind = cabinet->GetLongLocal(ATTR_ROOF_31001, -1);
   cabinet->FeatureDelFeature(FN_KESSA_ABSCHR_FRONTAUFPR_D);
-  const double rest =
-      GetQxInfoCenter()->CtpTableGetInfoValue(cabinet, CTP_KESSA_MASSKONSTANTE_D, 0.0, "ABSCHR_RUECKS_RESTMASS", "", true);
+  const double rest = GetQxInfoCenter()->CtpTableGetInfoValue(cabinet, CTP_KESSA_MASSKONSTANTE_D, 0.0,
+                                                              "ABSCHR_RUECKS_RESTMASS", "", true);
   if (rest <= 0.0 || slopeKind != 4) return true;
   CQxMc* mc = GetQxMc();
   const bool tooShallow = roofKind == 2 && mc != nullptr && cabinet->GetDimY() - mc->RoofGetRoof_l1() < rest;
