@@ -36,6 +36,7 @@ const std::map<std::string, KessaTables> kData = {
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~SCHRANK_GRIFF~~505\n"
        "P0~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~PASSEPARTOUT_TYP~~0\n"
        "*~CTP_KESSA_ZUBEH_MODNR_S~weiss~~ZW1\n"
+       "*~CTP_KESSA_ZUBEH_MODNR_S~grau~~\n"
        "R1~CTP_KESSA_MASSKONSTANTE_D~ABSCHR_RUECKS_RESTMASS~~100\n"
        "*~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~KORPUS_ABSETZUNG\n"
        "*~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~\n"
@@ -119,9 +120,11 @@ TEST_F(GaRunCabinet, FinishesGiveTheAccessoryModelAndThePassepartoutTypeKey) {
     const char* accessory;
     bool passepartoutKey;
   } cases[] = {
-      // The carcass's own accessory model wins; else the program's; a program without one stores it empty.
+      // The carcass's own accessory model wins; a missing or empty one gives the program's; a program without one
+      // stores it empty.
       {"GG", "A1", "weiss", "ZW1", true},
       {"GG", "A1", "eiche", "ZP1", true},
+      {"GG", "A1", "grau", "ZP1", true},
       {"NZ", "A1", "weiss", "", false},
       // A passe-partout type read under the finish property 0 names no key.
       {"GG", "P0", "weiss", "ZW1", false},
