@@ -1143,3 +1143,6 @@ inline constexpr char FN_KESSA_FRONT_MIT_GRIFF_L[] = "FN_KESSA_FRONT_MIT_GRIFF_L
 inline constexpr char FN_KESSA_BG_AP_ARTNR_S[] = "FN_KESSA_BG_AP_ARTNR_S";
 inline constexpr long ATTR_LONG_10519 = 10519;
 inline constexpr long ATTR_GLASS_DOOR_TRANSFER_MARK = 4000258;
+
+// GRELIND base-and-attachment hinged-door cabinet run: the marker of a roof slope that leaves too little depth.
+inline constexpr KessaChildId CHILD_MARKER_1272_345{1272, 345};

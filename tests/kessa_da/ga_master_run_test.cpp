@@ -111,8 +111,10 @@ TEST_F(GaMasterRun, EachBaseRunsItsStepsInItsOrder) {
                        "MakeSonderanfertigungAufpreise"})},
       {kPavisk, with({"GA_SetDist4VerschiebungUmSeitendicke", "GA_SetGrundAnbauMitNachbarFindung",
                       "FrontAnschlagWechselEinzelFront"})},
+      // The GRELIND cabinet goes on with its roof-slope check after its base.
       {kGrelind, with({"CheckNeighboursAndWriteToTable", "GA_SetDist4VerschiebungUmSeitendicke",
-                       "GA_SetGrundAnbauMitNachbarFindung", "FrontAnschlagWechselEinzelFront", "GA_Artikelfindung"})},
+                       "GA_SetGrundAnbauMitNachbarFindung", "FrontAnschlagWechselEinzelFront", "GA_Artikelfindung",
+                       "SetRoofDistancePerpendicularToSideAndBack"})},
       {kTirn, with({"SetRoofDistancePerpendicularToSideAndBack", "GA_SetDist4VerschiebungUmSeitendicke",
                     "RoofWithRoofIntersection_SeitlichHinten", "MakeSonderanfertigungAufpreise"})},
   };
