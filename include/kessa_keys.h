@@ -1126,3 +1126,11 @@ inline constexpr long ATTR_LONG_4001010 = 4001010;
 inline constexpr KessaChildId CHILD_PART_25_11{25, 11};
 inline constexpr KessaChildId CHILD_PART_30_11{30, 11};
 inline constexpr char FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L[] = "FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L";
+
+// GRELIND base-and-attachment cabinet, price steps and row rules: the flag of an element attached on the left, the
+// side posts' corner pieces and the design-front markers.
+inline constexpr long ATTR_GA_LEFT_NEIGHBOUR = 10522;
+inline constexpr KessaChildId CHILD_PART_90_1{90, 1};
+inline constexpr KessaChildId CHILD_PART_90_2{90, 2};
+inline constexpr KessaChildId CHILD_MARKER_1272_35675{1272, 35675};
+inline constexpr KessaChildId CHILD_MARKER_3567_345356{3567, 345356};
