@@ -1146,3 +1146,11 @@ inline constexpr long ATTR_GLASS_DOOR_TRANSFER_MARK = 4000258;
 
 // GRELIND base-and-attachment hinged-door cabinet run: the marker of a roof slope that leaves too little depth.
 inline constexpr KessaChildId CHILD_MARKER_1272_345{1272, 345};
+
+// GRELIND base-and-attachment cabinet, price steps and row rules: the flag of an element attached on the left, the
+// side posts' corner pieces and the design-front markers.
+inline constexpr long ATTR_GA_LEFT_NEIGHBOUR = 10522;
+inline constexpr KessaChildId CHILD_PART_90_1{90, 1};
+inline constexpr KessaChildId CHILD_PART_90_2{90, 2};
+inline constexpr KessaChildId CHILD_MARKER_1272_35675{1272, 35675};
+inline constexpr KessaChildId CHILD_MARKER_3567_345356{3567, 345356};

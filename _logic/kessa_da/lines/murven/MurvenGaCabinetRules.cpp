@@ -2,6 +2,7 @@
 
 #include "KessaUtil/KessaUtil.h"
 #include "KessaUtil/KessaVolumeNeighbours.h"
+#include "frame/steps/KessaGaAttachmentSize.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaSteps.h"
@@ -68,18 +69,6 @@ void CheckCornerHinges(CPO_QX* cabinet, const MurvenGaCabinetValues& v, const Ro
   }
 }
 
-// An attachment element must match the depth and height of a plain cabinet on its left.
-void CheckAttachmentSize(CPO_QX* cabinet, const MurvenGaCabinetValues& v, const CPO_QX* left) {
-  if (!v.cornerType.empty() || cabinet->GetStringGlobal(ATTR_GA_ROLE, "", 0) != "A" || left == nullptr ||
-      !left->F_GS(QX_CFT, "", 0, false, false).empty()) {
-    return;
-  }
-  if (!CQxMath3D::Equal(cabinet->GetDimY(), left->GetDimY(), CQxMath3D::EpsilonMed) ||
-      !CQxMath3D::Equal(cabinet->GetDimZ(), left->GetDimZ(), CQxMath3D::EpsilonMed)) {
-    RedBoxCode{"10"}.AddTo(cabinet);
-  }
-}
-
 // The crown surcharge of a cabinet with a row model number, and its custom make when the cabinet is narrower or
 // wider than the topmost object's maximum width.
 void OrderCrownSurcharge(CPO_QX* cabinet, const MurvenGaCabinetValues& v) {
@@ -121,7 +110,7 @@ void HideCrown(CPO_QX* cabinet) {
 void ApplyMurvenGaRowRules(CPO_QX* cabinet, const MurvenGaCabinetValues& v) {
   const RowNeighbours neighbours = FindNeighbours(cabinet);
   CheckCornerHinges(cabinet, v, neighbours);
-  CheckAttachmentSize(cabinet, v, neighbours.left);
+  GaCheckAttachmentSize(cabinet, v.cornerType, neighbours.left);
 
   const bool flushShelfRight = neighbours.anyRight != nullptr &&
                                neighbours.anyRight->F_GL(FN_KESSA_REGAL_FRONT_BUENDIG_LINKS, 0, 0, false, false) == 1;
