@@ -1154,3 +1154,13 @@ inline constexpr KessaChildId CHILD_PART_90_1{90, 1};
 inline constexpr KessaChildId CHILD_PART_90_2{90, 2};
 inline constexpr KessaChildId CHILD_MARKER_1272_35675{1272, 35675};
 inline constexpr KessaChildId CHILD_MARKER_3567_345356{3567, 345356};
+
+// GRELIND wardrobe: the corner-attachment side and the alternative carcass suffix, the side-post flag of the left
+// side, the passe-partout finish property, the crown returns, the side posts and the side-post surcharges.
+inline constexpr char FN_KESSA_ECKANBAU_SEITE_S[] = "FN_KESSA_ECKANBAU_SEITE_S";
+inline constexpr char FN_KESSA_SK_SUFFIX_BG_S[] = "FN_KESSA_SK_SUFFIX_BG_S";
+inline constexpr long AUSF_PROP_574 = 574;
+inline constexpr KessaChildId CHILD_CROWN_RETURN_LEFT{23445, 1};
+inline constexpr KessaChildId CHILD_CROWN_RETURN_RIGHT{345634, 2};
+inline constexpr KessaChildId SURCHARGE_KEYS_SIDE_POST{743535, 553};
+inline constexpr KessaChildId SURCHARGE_KEYS_SIDE_POST_CUSTOM_MAKE{23465, 2435463};

@@ -208,11 +208,11 @@ KessaBox ModellSchrankWideSurroundBox(const KessaModellSchrankState& state, cons
                   {}};
 }
 
-void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, KessaChildId child, const std::string& article,
-                                        const KessaSurroundSize& size) {
+CPO_QX* WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, KessaChildId child,
+                                           const std::string& article, const KessaSurroundSize& size) {
   const QxPoint ordered{state.Width() + 2.0 * size.overhang, 0.0, state.Height() + size.height};
-  ArticlePositionRecord{.box = OwnBox(state), .article = article, .quantity = 1, .kind = 0, .size = ordered}.Make(
-      state.wardrobe, child);
+  return ArticlePositionRecord{.box = OwnBox(state), .article = article, .quantity = 1, .kind = 0, .size = ordered}
+      .Make(state.wardrobe, child);
 }
 
 bool MakeModellSchrankSurround(KessaModellSchrankState& state, const std::string& variant, const std::string& code,

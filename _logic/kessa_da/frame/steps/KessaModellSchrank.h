@@ -115,9 +115,10 @@ KessaSurroundSize WidenModellSchrankExtent(KessaModellSchrankState& state, const
 // (-overhang, -depth offset, 0).
 KessaBox ModellSchrankWideSurroundBox(const KessaModellSchrankState& state, const KessaSurroundSize& size);
 // The surround's order position (101/1 or 101/77) over the wardrobe's box: article, quantity 1, kind 0 and the size
-// (width + 2 x overhang, 0, height + surround height). Nothing is written when the host gives no position.
-void WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, KessaChildId child, const std::string& article,
-                                        const KessaSurroundSize& size);
+// (width + 2 x overhang, 0, height + surround height). Nothing is written when the host gives no position; the
+// position, or null.
+CPO_QX* WriteModellSchrankSurroundPosition(KessaModellSchrankState& state, KessaChildId child,
+                                           const std::string& article, const KessaSurroundSize& size);
 // The sliding-door surround over the wardrobe's own box: the extent widened, the child 10/2 named variant +
 // "_Schweber" and its order position 101/1 model + "." + code. False when the host gives no surround child.
 bool MakeModellSchrankSurround(KessaModellSchrankState& state, const std::string& variant, const std::string& code,

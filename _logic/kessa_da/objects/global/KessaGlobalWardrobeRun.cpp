@@ -33,10 +33,9 @@ void MakeKessaGlobalBody(CPO_QX& master, const std::string& article) {
   GeometryRecord{KessaBox{master.GetDim(), {}, {}}, name}.Make(&master, CHILD_PART_1_0);
 }
 
-void PutKessaInclusiveAccessoryTexts(CPO_QX* object) {
+void PutKessaInclusiveAccessoryTexts(CPO_QX* object, const std::string& article) {
   const std::string manufacturer = object->GetStringGlobal(ATTR_MANUFACTURER, "", 0);
   const std::string program = object->GetStringGlobal(ATTR_PROGRAM_CODE, "", 0);
-  const std::string article = object->GetStringGlobal(ATTR_ARTICLE_NO, "", 0);
   CQxInfoCenter* info = GetQxInfoCenter();
   const std::string list =
       info->CtpTableGetInfoValue(object, CTP_KESSA_ZUBEHOERPOS_INCLUSIVE_S, std::string(), article, "", true);
@@ -68,7 +67,7 @@ void RunKessaGlobalWardrobe(C_KESSA_MASTERPO_GLOBAL& wardrobe, const KessaGlobal
     wardrobe.GetGenLines().Reset();
     util->KranzPassepartoutPlatzierungNeutral(&wardrobe);
     if (kind.distanceStrips) util->PassleistenLinksRechts(&wardrobe);
-    PutKessaInclusiveAccessoryTexts(&wardrobe);
+    PutKessaInclusiveAccessoryTexts(&wardrobe, wardrobe.GetStringGlobal(ATTR_ARTICLE_NO, "", 0));
     wardrobe.ChildRun(0);
   });
 }

@@ -17,9 +17,9 @@ struct KessaGlobalWardrobeKind {
 
 void RunKessaGlobalWardrobe(C_KESSA_MASTERPO_GLOBAL& wardrobe, const KessaGlobalWardrobeKind& kind);
 
-// Writes the object's inclusive accessories (CTP row = its article number, "#"-separated article numbers) as order
-// texts: a header, then one "<article> = <long text>" per accessory. Nothing when the object has none.
-void PutKessaInclusiveAccessoryTexts(CPO_QX* object);
+// Writes the inclusive accessories of the article number (CTP row, "#"-separated article numbers) as the object's
+// order texts: a header, then one "<article> = <long text>" per accessory. Nothing when the article has none.
+void PutKessaInclusiveAccessoryTexts(CPO_QX* object, const std::string& article);
 
 // The body child (1, 0) of a cross-line master: its own size at its origin, named after its construction type, else
 // its article number.
