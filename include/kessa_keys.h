@@ -1126,3 +1126,7 @@ inline constexpr long ATTR_LONG_4001010 = 4001010;
 inline constexpr KessaChildId CHILD_PART_25_11{25, 11};
 inline constexpr KessaChildId CHILD_PART_30_11{30, 11};
 inline constexpr char FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L[] = "FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L";
+
+// GRELIND sliding-door wardrobe: the depth-586 values it writes.
+inline constexpr long ATTR_DOUBLE_10573 = 10573;
+inline constexpr long ATTR_DOUBLE_10726 = 10726;
