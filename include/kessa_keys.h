@@ -1164,3 +1164,7 @@ inline constexpr KessaChildId CHILD_CROWN_RETURN_LEFT{23445, 1};
 inline constexpr KessaChildId CHILD_CROWN_RETURN_RIGHT{345634, 2};
 inline constexpr KessaChildId SURCHARGE_KEYS_SIDE_POST{743535, 553};
 inline constexpr KessaChildId SURCHARGE_KEYS_SIDE_POST_CUSTOM_MAKE{23465, 2435463};
+
+// GRELIND sliding-door wardrobe: the depth-586 values it writes.
+inline constexpr long ATTR_DOUBLE_10573 = 10573;
+inline constexpr long ATTR_DOUBLE_10726 = 10726;

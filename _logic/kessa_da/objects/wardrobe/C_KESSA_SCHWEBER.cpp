@@ -5,12 +5,11 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaRaumhoehe.h"
 #include "kessa_keys.h"
 #include "objects/cabinet/KessaCabinetFinish.h"
 #include "objects/wardrobe/KessaKvtReihe.h"
 #include "objects/wardrobe/KessaKvtUmriss.h"
-#include "qx/core/CQxMath3D.h"
-#include "qx/core/CQxMc.h"
 #include "qx/core/QxString.h"
 #include "qx/jt/CJtPolygonHelper.h"
 #include "qx/jt/JtTools.h"
@@ -27,7 +26,6 @@ constexpr KessaKvtOutlineWidths kOutlineWidths{.frameSurround = 57.0, .sideFasci
 constexpr KessaKvtStripForm kStripForm{.rearStripY = -16.0};
 // Program "31BX" hangs its doors 99 mm in front of the carcass.
 constexpr double kFrontDoors31bx = 99.0;
-constexpr double kRoomClearance = 100.0;
 constexpr double kOverHeight = 2300.0;
 constexpr double kMarkerReach = 20.0;
 
@@ -71,13 +69,6 @@ void CheckFrontPicture(CPO_QX& wardrobe, long frontPictureKey) {
   SplitString(offered, "#", pictures, false);
   if (!pictures.IsValueInList(wardrobe.GetStringGlobal(frontPictureKey, "", 0))) {
     wardrobe.RedBoxAddEntry("frontbildnichtmoeglich");
-  }
-}
-
-void CheckRoomHeight(CPO_QX& wardrobe) {
-  const double room = GetQxMc()->PointerGetScenePointer()->GetDoubleLocal(ATTR_SCENE_DOUBLE_M10020, 0.0);
-  if (!CQxMath3D::Equal(room, 0.0, CQxMath3D::EpsilonMed) && wardrobe.GetDimZ() > room - kRoomClearance) {
-    wardrobe.RedBoxAddEntry("raumhoeheToleranz");
   }
 }
 
@@ -128,7 +119,7 @@ void EvaluateSchweber(C_KESSA_SCHWEBER& wardrobe, KessaErrorFrame& frame) {
     if (marker.Make(&wardrobe, CHILD_MARKER_1234_124) == nullptr) return;
   }
   if (KessaKvtPlacementType(&wardrobe) == "K" && !PlaceInRow(wardrobe)) return;
-  CheckRoomHeight(wardrobe);
+  CheckRoomHeightClearance(wardrobe);
   AddOverHeightNote(wardrobe);
   GetKessaUtil()->SetzeGrelindSchrankSonderanfertigung(&wardrobe);
   frame.SetLine(kLineChildren);
