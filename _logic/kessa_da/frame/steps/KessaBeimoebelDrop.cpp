@@ -3,22 +3,30 @@
 #include "kessa_keys.h"
 #include "qx/jt/CJtAlignAndDrop.h"
 
-bool PlaceBeimoebel(CPO_QX* piece, std::initializer_list<KessaDropRule> rules, long mode, double matrix[4][4]) {
-  if (CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(piece); hit != nullptr) {
-    KessaUtil* util = GetKessaUtil();
-    for (const KessaDropRule rule : rules) {
-      if ((util->*rule)(piece, hit)) return true;
-    }
+bool PlaceBeimoebelOnHit(CPO_QX* piece, std::initializer_list<KessaDropRule> rules) {
+  CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(piece);
+  if (hit == nullptr) return false;
+  KessaUtil* util = GetKessaUtil();
+  for (const KessaDropRule rule : rules) {
+    if ((util->*rule)(piece, hit)) return true;
   }
-  return CJtAlignAndDrop::SetAlignByDrop_Masterpo(piece, mode, matrix);
+  return false;
+}
+
+bool PlaceBeimoebel(CPO_QX* piece, std::initializer_list<KessaDropRule> rules, long mode, double matrix[4][4]) {
+  return PlaceBeimoebelOnHit(piece, rules) || CJtAlignAndDrop::SetAlignByDrop_Masterpo(piece, mode, matrix);
+}
+
+bool DropInFrame(const KessaFrameSite& site, const std::function<bool()>& place) {
+  bool placed = false;
+  KessaErrorFrame frame(site);
+  frame.Guard([&] { placed = place(); });
+  return placed;
 }
 
 bool DropBeimoebel(CPO_QX* piece, const KessaFrameSite& site, std::initializer_list<KessaDropRule> rules, long mode,
                    double matrix[4][4]) {
-  bool placed = false;
-  KessaErrorFrame frame(site);
-  frame.Guard([&] { placed = PlaceBeimoebel(piece, rules, mode, matrix); });
-  return placed;
+  return DropInFrame(site, [&] { return PlaceBeimoebel(piece, rules, mode, matrix); });
 }
 
 bool DropBeimoebel(CPO_QX* piece, const KessaFrameSite& site, KessaDropRule rule, long mode, double matrix[4][4]) {

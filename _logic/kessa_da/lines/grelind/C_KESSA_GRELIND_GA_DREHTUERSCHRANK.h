@@ -7,8 +7,11 @@
 // info point and body, finds its row model and article numbers, runs the row's price steps and rules
 // (GrelindGaCabinetSteps.h), the outer fascias and notches, and draws its dimension chain as the info point. A marker
 // or body the host does not give, or a row rule that ends the evaluation, leaves the children unrun.
+// SetAlignByDrop (outside the error frame: the host catches what escapes) lets the host place the cabinet beside the
+// hit and corrects the place by the construction types, forms, shelf flags and front kinds of the joint.
 class C_KESSA_GRELIND_GA_DREHTUERSCHRANK : public C_KESSA_MASTERPO_GRELIND_GA {
  public:
   C_KESSA_GRELIND_GA_DREHTUERSCHRANK();
   void Run() override;
+  bool SetAlignByDrop(long mode, double matrix[4][4]) override;
 };

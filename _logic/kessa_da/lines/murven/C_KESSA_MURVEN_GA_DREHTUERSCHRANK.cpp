@@ -7,6 +7,7 @@
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaAusfuehrungSequenz.h"
+#include "frame/steps/KessaGaDrop.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaCabinetRules.h"
@@ -340,28 +341,23 @@ void C_KESSA_MURVEN_GA_DREHTUERSCHRANK::Run() {
 }
 
 bool C_KESSA_MURVEN_GA_DREHTUERSCHRANK::SetAlignByDrop(long mode, double matrix[4][4]) {
-  CQxInfoCenter* info = GetQxInfoCenter();
-  const double middle = info->CtpTableGetInfoValue(this, CTP_QX_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-  const double outer = info->CtpTableGetInfoValue(this, CTP_QX_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-  const std::string construction = F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
-  const std::string alignGroup = GetStringLocal(ATTR_ALIGN_GROUP, "");
-  const long side = KessaDropSide();
-  CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(this);
+  const KessaGaDrop drop = ReadKessaGaDrop(this);
+  CPO_QX* hit = drop.hit;
   DelString(ATTR_STRING_21201);
 
   if (hit != nullptr && hit->GetTypeId() == TYPEID_MURVEN_GA_REGAL &&
       CJtAlignAndDrop::SetAlignByDrop_Masterpo(this, mode, matrix)) {
     return true;
   }
-  if (!CJtAlignAndDrop::GA_SetAlignByDrop(this, mode, matrix, outer, middle, alignGroup)) return false;
+  if (!PlaceKessaGaElement(this, drop, mode, matrix)) return false;
   if (hit == nullptr) return true;
   const long hitType = hit->GetTypeId();
-  const bool left = side == CJtAlignAndDrop::kDropLeft;
-  const bool right = side == CJtAlignAndDrop::kDropRight;
-  if (construction == "QAGE_R") {
+  const bool left = drop.side == CJtAlignAndDrop::kDropLeft;
+  const bool right = drop.side == CJtAlignAndDrop::kDropRight;
+  if (drop.constructionType == "QAGE_R") {
     if (left) MovePOLeftRight(-kDropShift);
     if (right && hitType == TYPEID_SCH_REGAL) MovePOLeftRight(kDropShift);
-  } else if (construction == "QAGE_L") {
+  } else if (drop.constructionType == "QAGE_L") {
     if (left && hitType == TYPEID_SCH_REGAL) MovePOLeftRight(-kDropShift);
     if (right && hitType == TYPEID_MURVEN_GA_DREHTUERSCHRANK) MovePOFrontBack(kDropShift);
     if (right && hitType == TYPEID_SCH_REGAL) MovePOLeftRight(kDropShift);

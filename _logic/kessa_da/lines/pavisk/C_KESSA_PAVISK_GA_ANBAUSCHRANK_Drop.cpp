@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "frame/steps/KessaGaDrop.h"
 #include "kessa_keys.h"
 #include "lines/pavisk/C_KESSA_PAVISK_GA_ANBAUSCHRANK.h"
 #include "qx/core/CQxMath3D.h"
@@ -93,19 +94,12 @@ void ShiftByConstructionTypes(const Joint& joint) {
 }  // namespace
 
 bool C_KESSA_PAVISK_GA_ANBAUSCHRANK::SetAlignByDrop(long mode, double matrix[4][4]) {
-  const CQxInfoCenter* info = GetQxInfoCenter();
-  const double middle = info->CtpTableGetInfoValue(this, CTP_QX_MITTELSEITE_DICKE_D, 0.0, "", "", false);
-  const double outer = info->CtpTableGetInfoValue(this, CTP_QX_AUSSENSEITE_DICKE_D, 0.0, "", "", false);
-  const std::string ownConstruction = F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "");
-  const std::string alignGroup = GetStringLocal(ATTR_ALIGN_GROUP, "");
-  const long side = KessaDropSide();
-
-  CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(this);
-  if (hit == nullptr) return false;
+  const KessaGaDrop drop = ReadKessaGaDrop(this);
+  if (drop.hit == nullptr) return false;
   DelString(ATTR_STRING_21201);
-  if (!CJtAlignAndDrop::GA_SetAlignByDrop(this, mode, matrix, outer, middle, alignGroup)) return false;
+  if (!PlaceKessaGaElement(this, drop, mode, matrix)) return false;
 
-  const Joint joint{this, hit, side, ownConstruction, hit->F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "")};
+  const Joint joint{this, drop.hit, drop.side, drop.constructionType, drop.hit->F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "")};
   if (!ShiftAtEqualHeight150(joint)) ShiftByDoorSystemOrCorner(joint);
   ShiftByConstructionTypes(joint);
   return true;
