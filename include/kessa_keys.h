@@ -1126,3 +1126,14 @@ inline constexpr long ATTR_LONG_4001010 = 4001010;
 inline constexpr KessaChildId CHILD_PART_25_11{25, 11};
 inline constexpr KessaChildId CHILD_PART_30_11{30, 11};
 inline constexpr char FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L[] = "FN_KESSA_REGALTUER_KEINE_FRONTAUSF_SETZEN_L";
+
+// GRELIND add-on piece, top unit and panel: the bed-neighbour flags the piece publishes for the top unit, the top
+// unit's direction, the lighting's extra height per finish, the panel's lighting choice, and their children.
+inline constexpr char FN_KESSA_GRELIND_NACHBAR_BETT_LI_S[] = "FN_KESSA_GRELIND_NACHBAR_BETT_LI_S";
+inline constexpr char FN_KESSA_GRELIND_NACHBAR_BETT_RE_S[] = "FN_KESSA_GRELIND_NACHBAR_BETT_RE_S";
+inline constexpr char FN_KESSA_GRELIND_AUFSATZ_RICHTUNG_S[] = "FN_KESSA_GRELIND_AUFSATZ_RICHTUNG_S";
+inline constexpr char CTP_KESSA_BEIMOEBEL_BELEUCHTUNG_ZUSATZ_DZ_D[] = "CTP_KESSA_BEIMOEBEL_BELEUCHTUNG_ZUSATZ_DZ_D";
+inline constexpr long ATTR_4001207 = 4001207;
+inline constexpr KessaChildId CHILD_PART_34563_3566{34563, 3566};
+inline constexpr KessaChildId CHILD_SURCHARGE_74346_345676{74346, 345676};
+inline constexpr KessaChildId CHILD_SURCHARGE_743456_3436376{743456, 3436376};
