@@ -1168,3 +1168,13 @@ inline constexpr KessaChildId SURCHARGE_KEYS_SIDE_POST_CUSTOM_MAKE{23465, 243546
 // GRELIND sliding-door wardrobe: the depth-586 values it writes.
 inline constexpr long ATTR_DOUBLE_10573 = 10573;
 inline constexpr long ATTR_DOUBLE_10726 = 10726;
+
+// GRELIND add-on piece, top unit and panel: the bed-neighbour flags the piece publishes for the top unit, the top
+// unit's direction, the lighting's extra height per finish, the panel's lighting choice, and their children.
+inline constexpr char FN_KESSA_GRELIND_NACHBAR_BETT_LI_S[] = "FN_KESSA_GRELIND_NACHBAR_BETT_LI_S";
+inline constexpr char FN_KESSA_GRELIND_NACHBAR_BETT_RE_S[] = "FN_KESSA_GRELIND_NACHBAR_BETT_RE_S";
+inline constexpr char FN_KESSA_GRELIND_AUFSATZ_RICHTUNG_S[] = "FN_KESSA_GRELIND_AUFSATZ_RICHTUNG_S";
+inline constexpr char CTP_KESSA_BEIMOEBEL_BELEUCHTUNG_ZUSATZ_DZ_D[] = "CTP_KESSA_BEIMOEBEL_BELEUCHTUNG_ZUSATZ_DZ_D";
+inline constexpr KessaChildId CHILD_PART_34563_3566{34563, 3566};
+inline constexpr KessaChildId CHILD_SURCHARGE_74346_345676{74346, 345676};
+inline constexpr KessaChildId CHILD_SURCHARGE_743456_3436376{743456, 3436376};

@@ -9,3 +9,7 @@
 #include "qx/core/CPO_QX.h"
 
 void MarkPairArticle(CPO_QX* object, const std::string& article);
+
+// The second of each two objects of the object's class, in the order of the host's scene search, whose local article
+// number (10501) is the article given carries the set flag 10547; the others lose it.
+void MarkSecondOfArticle(CPO_QX* object, const std::string& article);

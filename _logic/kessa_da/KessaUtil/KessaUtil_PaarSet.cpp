@@ -35,13 +35,14 @@ std::string CompleteArticle(const CPO_QX& object) {
   return object.GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, "");
 }
 
-// Of each two equal pieces the second carries the set flag: the object's rank among the pieces of its class with its
-// complete article number, itself included, in search order, decides.
-void FlagPairRank(CPO_QX* object, const std::vector<CPO_QX*>& pieces, const std::string& complete) {
+// Of each two equal pieces the second carries the set flag: the object's rank among the pieces of its class whose
+// local string attribute (the complete or the plain article number) has the value, itself included, in search order,
+// decides.
+void FlagPairRank(CPO_QX* object, const std::vector<CPO_QX*>& pieces, long attribute, const std::string& value) {
   long rank = 0;
   for (const CPO_QX* piece : pieces) {
     if (piece == nullptr) continue;
-    if (CompleteArticle(*piece) == complete) ++rank;
+    if (piece->GetStringLocal(attribute, "") == value) ++rank;
     if (piece == object) break;
   }
   if (rank % 2 == 0) {
@@ -55,7 +56,7 @@ void FlagPairRank(CPO_QX* object, const std::vector<CPO_QX*>& pieces, const std:
 // planned in a pair.
 void EvaluatePair(CPO_QX* object, const std::string& complete) {
   const std::vector<CPO_QX*> pieces = SameClass(*object);
-  FlagPairRank(object, pieces, complete);
+  FlagPairRank(object, pieces, ATTR_COMPLETE_ARTICLE_NO, complete);
 
   long equal = 0;
   const CPO_QX* lastUnflagged = nullptr;
@@ -114,7 +115,11 @@ void KessaUtil::PaarAuswertungArtikel(CPO_QX* object) {
 
 void MarkPairArticle(CPO_QX* object, const std::string& article) {
   if (InfoConstantL(object, article, "PAARARTIKEL") != 1) return;
-  FlagPairRank(object, SameClass(*object), CompleteArticle(*object));
+  FlagPairRank(object, SameClass(*object), ATTR_COMPLETE_ARTICLE_NO, CompleteArticle(*object));
+}
+
+void MarkSecondOfArticle(CPO_QX* object, const std::string& article) {
+  FlagPairRank(object, SameClass(*object), ATTR_ARTICLE_NO, article);
 }
 
 bool KessaUtil::IstImSollIst(CPO_QX* object, const std::string& article) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "KessaUtil/KessaPaarArtikel.h"
 #include "KessaUtil/KessaRecords.h"
 #include "frame/steps/KessaBeimoebelNachbarn.h"
 #include "frame/steps/KessaBeimoebelSchritte.h"
@@ -31,8 +32,7 @@ CabinetBelow ReadCabinetBelow(CPO_QX* unit, long cabinetType) {
     return {.bodyWidth = unit->GetDimX(), .bodyX = 0.0, .beds = {}};
   return {.bodyWidth = first.object->GetDimX(),
           .bodyX = first.from,
-          .beds = {.left = first.object->F_GL(FN_KESSA_GLUV_NACHBAR_BETT_LI_S, 0) != 0,
-                   .right = first.object->F_GL(FN_KESSA_GLUV_NACHBAR_BETT_RE_S, 0) != 0}};
+          .beds = ReadBedsBeside(*first.object, kGluvBedFeatures)};
 }
 
 std::vector<CPO_QX*> UnitsInScene(long key) {
@@ -78,17 +78,6 @@ void PairByDirection(CPO_QX* unit, const KessaBeimoebelIdentity& identity, long 
   SetPairFlag(unit, !left && !leftover);
 }
 
-// Every second unit of the article in the scene's order completes a pair.
-void PairByPosition(CPO_QX* unit, const KessaBeimoebelIdentity& identity, long key) {
-  long count = 0;
-  for (const CPO_QX* other : UnitsInScene(key)) {
-    if (other == nullptr) continue;
-    if (other->GetStringLocal(ATTR_ARTICLE_NO, "") == identity.article) ++count;
-    if (other == unit) break;
-  }
-  SetPairFlag(unit, count % 2 == 0);
-}
-
 }  // namespace
 
 void RunVurmGluvAufsatz(CPO_QX* unit, KessaErrorFrame& frame, const KessaAufsatzVurmGluv& row) {
@@ -101,7 +90,7 @@ void RunVurmGluvAufsatz(CPO_QX* unit, KessaErrorFrame& frame, const KessaAufsatz
   if (row.pairs == KessaAufsatzPaare::kByDirection) {
     PairByDirection(unit, identity, row.ownType);
   } else {
-    PairByPosition(unit, identity, row.ownType);
+    MarkSecondOfArticle(unit, identity.article);
   }
 
   const KessaBox body{{below.bodyWidth, unit->GetDimY(), unit->GetDimZ()}, {below.bodyX, 0.0, 0.0}, {}};

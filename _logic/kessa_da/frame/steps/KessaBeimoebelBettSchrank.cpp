@@ -14,7 +14,7 @@ void RunBeimoebelBettSchrank(CPO_QX* cabinet, KessaErrorFrame& frame, const Kess
   FillBeimoebelNeighbourTables(cabinet,
                                {kBeimoebelNeighboursLeft, kBeimoebelNeighboursRight, kBeimoebelNeighboursBelow});
   const double offsetZ = BeimoebelSupportFromBelow(cabinet, profile.supportingTypes);
-  const KessaBedsBeside beds = FindBedsBeside(cabinet, profile.bedType);
+  const KessaBedsBeside beds = FindBedsBeside(cabinet, {profile.bedType});
 
   const std::string model = BeimoebelModelNumber(cabinet, {carcass, front});
   WriteLineCompleteArticleNumber(cabinet, model, identity.article);

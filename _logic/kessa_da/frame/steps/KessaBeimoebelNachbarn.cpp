@@ -55,9 +55,9 @@ bool IsOneOf(const CPO_QX* object, const std::vector<long>& types) {
   return false;
 }
 
-bool HasBed(CPO_QX* cabinet, const char* table, long bedType) {
+bool HasBed(CPO_QX* cabinet, const char* table, const std::vector<long>& bedTypes) {
   for (const NeighbourRow& row : ReadNeighbourRows(cabinet, table)) {
-    if (IsOneOf(row.object, {bedType})) return true;
+    if (IsOneOf(row.object, bedTypes)) return true;
   }
   return false;
 }
@@ -97,12 +97,16 @@ double BeimoebelSupportFromBelow(CPO_QX* cabinet, const std::vector<long>& suppo
   return kLoweredBody;
 }
 
-KessaBedsBeside FindBedsBeside(CPO_QX* cabinet, long bedType) {
-  const KessaBedsBeside beds{.left = HasBed(cabinet, kBeimoebelNeighboursLeft, bedType),
-                             .right = HasBed(cabinet, kBeimoebelNeighboursRight, bedType)};
-  cabinet->F_SL(FN_KESSA_GLUV_NACHBAR_BETT_LI_S, beds.left ? 1 : 0);
-  cabinet->F_SL(FN_KESSA_GLUV_NACHBAR_BETT_RE_S, beds.right ? 1 : 0);
+KessaBedsBeside FindBedsBeside(CPO_QX* cabinet, const std::vector<long>& bedTypes, const KessaBedFeatures& features) {
+  const KessaBedsBeside beds{.left = HasBed(cabinet, kBeimoebelNeighboursLeft, bedTypes),
+                             .right = HasBed(cabinet, kBeimoebelNeighboursRight, bedTypes)};
+  cabinet->F_SL(features.left, beds.left ? 1 : 0);
+  cabinet->F_SL(features.right, beds.right ? 1 : 0);
   return beds;
+}
+
+KessaBedsBeside ReadBedsBeside(const CPO_QX& cabinet, const KessaBedFeatures& features) {
+  return {.left = cabinet.F_GL(features.left, 0) != 0, .right = cabinet.F_GL(features.right, 0) != 0};
 }
 
 std::string BeimoebelDirection(const KessaBedsBeside& beds) {

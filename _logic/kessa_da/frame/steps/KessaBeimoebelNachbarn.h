@@ -7,8 +7,8 @@
 // - the support from below: when pieces of a supporting type carry the cabinet, its body is lowered by 20 mm, and
 //   unless they cover its width within 10 mm it gets the red box "49". The covered width is the union of the
 //   contacts clipped to the cabinet, so two contacts that overlap count once and cannot hide a gap;
-// - a bed of the line on either side, published in two long features the top units on the cabinet read, and the
-//   cabinet's direction: "R" with a bed on its left only, else "L".
+// - a bed of the given types on either side, published in two long features of the line that the top units on the
+//   cabinet read, and the cabinet's direction: "R" with a bed on its left only, else "L".
 // - the first contact of a table: the object it names and where it starts along the piece's width (0.0 when the
 //   row gives no start); a top unit takes the cabinet below it from there.
 // A missing table, a GUID that names no object and an object of another type count as no neighbour.
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "kessa_keys.h"
 #include "qx/core/CPO_QX.h"
 
 inline constexpr char kBeimoebelNeighboursLeft[] = "Nachbarn_Links";
@@ -38,7 +39,18 @@ struct KessaBedsBeside {
   bool right = false;
 };
 
-KessaBedsBeside FindBedsBeside(CPO_QX* cabinet, long bedType);
+// The two long features in which a line's cabinet publishes its beds beside.
+struct KessaBedFeatures {
+  const char* left;
+  const char* right;
+};
+
+inline constexpr KessaBedFeatures kGluvBedFeatures{FN_KESSA_GLUV_NACHBAR_BETT_LI_S, FN_KESSA_GLUV_NACHBAR_BETT_RE_S};
+
+KessaBedsBeside FindBedsBeside(CPO_QX* cabinet, const std::vector<long>& bedTypes,
+                               const KessaBedFeatures& features = kGluvBedFeatures);
+// The beds a cabinet published at its last evaluation.
+KessaBedsBeside ReadBedsBeside(const CPO_QX& cabinet, const KessaBedFeatures& features);
 std::string BeimoebelDirection(const KessaBedsBeside& beds);
 // Writes the direction and returns the one the previous evaluation left ("" on the first).
 std::string SwapBeimoebelDirection(CPO_QX* cabinet, const std::string& direction);
