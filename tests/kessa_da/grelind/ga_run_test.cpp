@@ -98,14 +98,6 @@ class GaRunCabinet : public ::testing::Test {
     return cabinet;
   }
 
-  static std::vector<std::string> Markers(const CPO_QX* cabinet) {
-    std::vector<std::string> codes;
-    for (const CPO_QX* child : cabinet->Children()) {
-      if (child->GetTypeId() == CLASS_MARKER) codes.push_back(child->GetStringLocal(ATTR_MARKER_MESSAGE, ""));
-    }
-    return codes;
-  }
-
   QxTestScene scene;
   KessaTestData data{kData};
   int placed = 0;
@@ -258,8 +250,11 @@ TEST_F(GaRunCabinet, TheModelNumberFollowsTheSearchTagAndTheGripInCarcassColourM
 
     EXPECT_EQ(cabinet->F_GS(FN_KESSA_SCHRANKREIHE_MODNR_S, "?"), c.model) << c.what;
     EXPECT_EQ(cabinet->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), std::string(c.model) + "." + c.article) << c.what;
-    EXPECT_EQ(Markers(cabinet), *c.model == '\0' ? std::vector<std::string>{"9"} : std::vector<std::string>{})
-        << c.what;
+    const CPO_QX* missingModel = KessaChild(cabinet, "1272.125");
+    EXPECT_EQ(missingModel != nullptr, *c.model == '\0') << c.what;
+    if (missingModel != nullptr) {
+      EXPECT_EQ(missingModel->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "9") << c.what;
+    }
     std::vector<std::string> own;
     for (const std::string& box : cabinet->RedBoxes()) {
       if (box == "griffoptionkorpusfarbe") own.push_back(box);

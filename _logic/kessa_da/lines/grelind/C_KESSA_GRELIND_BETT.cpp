@@ -8,8 +8,8 @@
 #include "frame/steps/KessaBeimoebelSchritte.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
+#include "lines/grelind/GrelindBeimoebelNummern.h"
 #include "lines/grelind/GrelindBettBeleuchtung.h"
-#include "lines/grelind/GrelindBettModel.h"
 #include "qx/core/QxString.h"
 #include "qx/tables/CQxInfoCenter.h"
 
@@ -102,8 +102,8 @@ void C_KESSA_GRELIND_BETT::Run() {
 
     const std::string articleTag = SearchTypeTag(this, KessaQueryKind::kArticleNumber);
     const std::string modelTag = LineSearchTag(this, KessaQueryKind::kModelNumber, prefix);
-    const std::string model = GrelindBettModelNumber(this, modelTag, finishes.korpus.value, finishes.absetzung.value,
-                                                     finishes.griffTyp.value);
+    const std::string model =
+        GrelindBettModelNumber(this, modelTag, finishes.korpus, finishes.absetzung, finishes.griffTyp);
     WriteLineCompleteArticleNumber(this, model, articleTag == "KORPUS_ABSETZUNG" ? own : "");
     if (UndeliverableColours(finishes, prefix)) RedBoxCode{"55"}.AddTo(this);
     WriteEinzelbettGrafik(this, InfoConstantD(this, "GRENZWERT_DX_EINZELBETT"));

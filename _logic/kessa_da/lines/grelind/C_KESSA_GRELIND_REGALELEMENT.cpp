@@ -6,7 +6,7 @@
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
-#include "lines/grelind/GrelindBettModel.h"
+#include "lines/grelind/GrelindBeimoebelNummern.h"
 #include "qx/jt/CJtPolygonHelper.h"
 #include "qx/tables/CQxInfoCenter.h"
 
@@ -48,7 +48,7 @@ void C_KESSA_GRELIND_REGALELEMENT::Run() {
 
     const std::string articleTag = SearchTypeTag(this, KessaQueryKind::kArticleNumber);
     const std::string modelTag = LineSearchTag(this, KessaQueryKind::kModelNumber, own);
-    const std::string model = GrelindBettModelNumber(this, modelTag, carcass.value, setOff.value, handleType.value);
+    const std::string model = GrelindBettModelNumber(this, modelTag, carcass, setOff, handleType);
     WriteLineCompleteArticleNumber(this, model, articleTag == "KORPUS_ABSETZUNG" ? own : "");
     WriteAddonOutline(this);
     ChildRun(0);

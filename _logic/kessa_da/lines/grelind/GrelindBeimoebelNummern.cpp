@@ -40,3 +40,12 @@ std::string GrelindModelNumber(const CPO_QX* object, const std::string& tag, con
   }
   return "";
 }
+
+std::string GrelindBettModelNumber(const CPO_QX* object, const std::string& tag, const ActiveFinish& carcass,
+                                   const ActiveFinish& setOff, const ActiveFinish& handleType) {
+  GrelindFinishes finishes;
+  finishes.carcass = carcass;
+  finishes.setOff = setOff;
+  finishes.handleType = handleType;
+  return GrelindModelNumber(object, tag, finishes, {"KORPUS_ABSETZUNG", "KORPUS_ABSETZUNG_GRIFF", "KORPUS_UNI_GRIFF"});
+}

@@ -28,12 +28,12 @@ struct GrelindFinishRows {
 };
 
 struct GrelindFinishes {
-  ActiveFinish carcass;
-  ActiveFinish front;
-  ActiveFinish setOff;
-  ActiveFinish lighting;
-  ActiveFinish handleType;
-  ActiveFinish handle;
+  ActiveFinish carcass{};
+  ActiveFinish front{};
+  ActiveFinish setOff{};
+  ActiveFinish lighting{};
+  ActiveFinish handleType{};
+  ActiveFinish handle{};
 };
 
 // Resolves the rows in the order carcass, front, set-off, lighting, handle type, handle.
@@ -42,3 +42,8 @@ GrelindFinishes ResolveGrelindFinishes(CPO_QX* object, const GrelindFinishRows& 
 // The model number for the tag when it is one of the tags the object knows.
 std::string GrelindModelNumber(const CPO_QX* object, const std::string& tag, const GrelindFinishes& finishes,
                                std::initializer_list<const char*> knownTags);
+
+// The model number of the GRELIND bed and shelf element, which know the tags "KORPUS_ABSETZUNG",
+// "KORPUS_ABSETZUNG_GRIFF" and "KORPUS_UNI_GRIFF".
+std::string GrelindBettModelNumber(const CPO_QX* object, const std::string& tag, const ActiveFinish& carcass,
+                                   const ActiveFinish& setOff, const ActiveFinish& handleType);
