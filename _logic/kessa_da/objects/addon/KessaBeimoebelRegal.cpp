@@ -6,10 +6,10 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/bases/C_KESSA_MASTERPO.h"
+#include "frame/steps/KessaBeimoebelDrop.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "objects/cabinet/KessaCabinetFinish.h"
-#include "qx/jt/CJtAlignAndDrop.h"
 #include "qx/jt/CJtPolygonHelper.h"
 
 namespace {
@@ -58,12 +58,6 @@ void Evaluate(C_KESSA_MASTERPO& piece, const BeimoebelRegalArt& art) {
   piece.ChildRun(0);
 }
 
-bool Place(C_KESSA_MASTERPO& piece, long mode, double matrix[4][4]) {
-  CPO_QX* hit = CJtAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(&piece);
-  if (hit != nullptr && GetKessaUtil()->SetzeRegalElementAnBeimoebel(&piece, hit)) return true;
-  return CJtAlignAndDrop::SetAlignByDrop_Masterpo(&piece, mode, matrix);
-}
-
 }  // namespace
 
 void RunBeimoebelRegal(C_KESSA_MASTERPO& piece, const BeimoebelRegalArt& art) {
@@ -72,8 +66,5 @@ void RunBeimoebelRegal(C_KESSA_MASTERPO& piece, const BeimoebelRegalArt& art) {
 }
 
 bool DropBeimoebelRegal(C_KESSA_MASTERPO& piece, const BeimoebelRegalArt& art, long mode, double matrix[4][4]) {
-  KessaErrorFrame frame(art.drop);
-  bool placed = false;
-  frame.Guard([&] { placed = Place(piece, mode, matrix); });
-  return placed;
+  return DropBeimoebel(&piece, art.drop, &KessaUtil::SetzeRegalElementAnBeimoebel, mode, matrix);
 }
