@@ -155,3 +155,14 @@ void GaCheckDoubleDoorUnderSlope(CPO_QX& element, long frontType, bool twoOrMore
   const long count = fronts.SearchKey(&element, frontType, 16);
   if (count == 2 || (twoOrMore && count > 2)) element.RedBoxAddEntry("doppeltuerAbschraegung");
 }
+
+CPO_QX* GaMarkInFront(CPO_QX* element, KessaChildId id, const std::string& code) {
+  constexpr double kMarkerDepth = 20.0;
+  const MarkerRecord marker{
+      .box =
+          KessaBox{
+              {element->GetDimX(), element->GetDimY() + kMarkerDepth, element->GetDimZ()}, {0, -kMarkerDepth, 0}, {}},
+      .code = code,
+  };
+  return marker.Make(element, id);
+}

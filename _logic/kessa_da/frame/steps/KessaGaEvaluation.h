@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "KessaUtil/KessaRecords.h"
 #include "qx/core/CPO_QX.h"
+
+// A message marker in front of a row element, reaching 20 mm out of its front; null when the host gives none.
+CPO_QX* GaMarkInFront(CPO_QX* element, KessaChildId id, const std::string& code);
 
 // The roof angle above which a wardrobe under a slope gets its roof marker.
 inline constexpr double kGaRoofAngleLimit = 65.0;

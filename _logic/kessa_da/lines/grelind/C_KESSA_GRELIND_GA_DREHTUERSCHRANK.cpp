@@ -5,12 +5,12 @@
 #include "KessaUtil/KessaRecords.h"
 #include "KessaUtil/KessaUtil.h"
 #include "frame/KessaErrorFrame.h"
+#include "frame/steps/KessaGaEvaluation.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/grelind/GrelindGaCabinetSteps.h"
 #include "lines/grelind/GrelindGaModel.h"
 #include "lines/grelind/GrelindGaRunValues.h"
-#include "lines/murven/MurvenGaSteps.h"
 #include "objects/fittings/KessaZubehoerModell.h"
 #include "qx/core/CQxMc.h"
 #include "qx/jt/CJtPolygonHelper.h"
@@ -43,7 +43,7 @@ bool CheckRoofSlope(CPO_QX* cabinet) {
   CQxMc* mc = GetQxMc();
   const bool tooShallow = roofKind == 2 && mc != nullptr && cabinet->GetDimY() - mc->RoofGetRoof_l1() < rest;
   if (roofKind != 1 && !tooShallow) return true;
-  return MarkMurvenGa(cabinet, CHILD_MARKER_1272_345, "52") != nullptr;
+  return GaMarkInFront(cabinet, CHILD_MARKER_1272_345, "52") != nullptr;
 }
 
 void LayPolygons(CPO_MASTERPO* cabinet) {

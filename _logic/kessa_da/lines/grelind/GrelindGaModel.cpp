@@ -3,9 +3,9 @@
 #include <string>
 
 #include "KessaUtil/KessaRecords.h"
+#include "frame/steps/KessaGaEvaluation.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
-#include "lines/murven/MurvenGaSteps.h"
 #include "qx/jt/JtTools.h"
 
 namespace {
@@ -118,7 +118,7 @@ bool SetGrelindGaModelNumbers(CPO_QX* cabinet, GrelindGaCabinetValues& values) {
   const std::string model = RowModel(cabinet, values, modelTag);
   CheckCarcassGripLock(cabinet, values);
   const std::string article = RowArticle(cabinet, values, articleTag);
-  if (model.empty() && MarkMurvenGa(cabinet, CHILD_MARKER_1272_125, "9") == nullptr) return false;
+  if (model.empty() && GaMarkInFront(cabinet, CHILD_MARKER_1272_125, "9") == nullptr) return false;
   cabinet->F_SS(FN_KESSA_SCHRANKREIHE_MODNR_S, model);
   WriteLineCompleteArticleNumber(cabinet, model, article);
   return true;

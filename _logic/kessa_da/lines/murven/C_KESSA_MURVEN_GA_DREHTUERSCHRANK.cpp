@@ -8,6 +8,7 @@
 #include "frame/KessaErrorFrame.h"
 #include "frame/steps/KessaAusfuehrungSequenz.h"
 #include "frame/steps/KessaGaDrop.h"
+#include "frame/steps/KessaGaEvaluation.h"
 #include "frame/steps/KessaLinePass.h"
 #include "kessa_keys.h"
 #include "lines/murven/MurvenGaCabinetRules.h"
@@ -215,13 +216,13 @@ bool CheckArticleFronts(CPO_QX* cabinet, const std::string& article, const Finis
   if (info->CtpTableGetInfoValue(cabinet, CTP_KESSA_ARTIKELPRUEFUNG_FRONT3_8_L, 0L, article, "", true) != 0 &&
       !KessaOneOf(f.picture.value,
                   {"kov4_front_3", "kov4_front_4", "kov4_front_5", "kov4_front_6", "kov4_front_7", "kov4_front_8"}) &&
-      MarkMurvenGa(cabinet, CHILD_MARKER_1272_126, "63") == nullptr) {
+      GaMarkInFront(cabinet, CHILD_MARKER_1272_126, "63") == nullptr) {
     return false;
   }
   return info->CtpTableGetInfoValue(cabinet, CTP_KESSA_ARTIKELPRUEFUNG_HG_L, 0L, article, "", true) == 0 ||
          KessaOneOf(f.front.value, {"hg_weiss", "hg_cappuccino", "hg_fango", "glanzsoftgrey", "glas_kristallweiss",
                                     "glas_seidengrau", "glas_basalt", "grauspiegel"}) ||
-         MarkMurvenGa(cabinet, CHILD_MARKER_1272_127, "62") != nullptr;
+         GaMarkInFront(cabinet, CHILD_MARKER_1272_127, "62") != nullptr;
 }
 
 // The program's hint for a carcass and front combination of the type code, drawn on the cabinet and added to its
@@ -310,7 +311,7 @@ void C_KESSA_MURVEN_GA_DREHTUERSCHRANK::Run() {
 
     const RowModel row = FindRowModel(this, f, modelTag, complete, ownArticle);
     const std::string article = MurvenGaArticleNumber(this, articleTag);
-    if (row.model.empty() && MarkMurvenGa(this, CHILD_MARKER_1272_125, "9") == nullptr) return;
+    if (row.model.empty() && GaMarkInFront(this, CHILD_MARKER_1272_125, "9") == nullptr) return;
     F_SS(FN_KESSA_SCHRANKREIHE_MODNR_S, row.model);
     F_SS(FN_KESSA_SCHRANKREIHE_BASIS_MODNR_S, row.base);
     AddString(ATTR_COMPLETE_ARTICLE_NO, row.model + "." + article, true);

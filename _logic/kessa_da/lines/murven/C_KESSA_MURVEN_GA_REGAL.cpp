@@ -148,7 +148,7 @@ void C_KESSA_MURVEN_GA_REGAL::Run() {
 
     const RowModel row = FindRowModel(this, modelTag, carcass, doorCarcass, picture, handle);
     const std::string article = MurvenGaArticleNumber(this, articleTag);
-    if (row.model.empty() && MarkMurvenGa(this, CHILD_MARKER_1272_125, "9") == nullptr) return;
+    if (row.model.empty() && GaMarkInFront(this, CHILD_MARKER_1272_125, "9") == nullptr) return;
     AddString(ATTR_COMPLETE_ARTICLE_NO, row.model + "." + article, true);
     util->SetSockelkuerzung(this);
 

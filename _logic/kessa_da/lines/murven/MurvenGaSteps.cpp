@@ -9,8 +9,6 @@
 namespace {
 
 constexpr KessaChildId kCrownSurcharge{743535, 553};
-// Markers stand this far out of the unit's front.
-constexpr double kMarkerDepth = 20.0;
 
 }  // namespace
 
@@ -26,14 +24,6 @@ std::string MurvenGaArticleNumber(const CPO_QX* unit, const std::string& article
   if (articleTag == "KOVARELIN") return QXReplaceStringParts(article, "_201", "");
   if (articleTag == "TYP_USED") return article;
   return "";
-}
-
-CPO_QX* MarkMurvenGa(CPO_QX* unit, KessaChildId id, const std::string& code) {
-  const MarkerRecord marker{
-      .box = KessaBox{{unit->GetDimX(), unit->GetDimY() + kMarkerDepth, unit->GetDimZ()}, {0, -kMarkerDepth, 0}, {}},
-      .code = code,
-  };
-  return marker.Make(unit, id);
 }
 
 bool PlaceMurvenCrownLine(CPO_QX* unit, long crownTypeKey) {

@@ -1,7 +1,6 @@
 #pragma once
 // Steps the MURVEN base-and-attachment cabinet and shelf unit share: the crown clip cap, the row article number by
-// the article search type, the marker of a unit without model number, the crown as generated
-// line, the crown surcharge position and the crown hiding.
+// the article search type, the crown as generated line, the crown surcharge position and the crown hiding.
 
 #include <string>
 
@@ -14,9 +13,6 @@ void SetMurvenKranzAbdeckkappe(CPO_QX* unit, const std::string& handleFinish);
 // The row article number by the article search type: "KOVARELIN" the article (10501) without any "_201",
 // "TYP_USED" the article as it is, "" for any other type.
 std::string MurvenGaArticleNumber(const CPO_QX* unit, const std::string& articleTag);
-
-// A message marker in front of the unit, reaching 20 mm out of its front; null when the host gives none.
-CPO_QX* MarkMurvenGa(CPO_QX* unit, KessaChildId id, const std::string& code);
 
 // The crown of the crown type as generated line, when the program draws that type so; answers whether it does.
 bool PlaceMurvenCrownLine(CPO_QX* unit, long crownTypeKey);

@@ -4,6 +4,8 @@
 #include "kessa_keys.h"
 #include "qx/jt/CJtPolygonHelper.h"
 
+namespace {
+
 std::string SettleShelfDoorHingeSide(CPO_QX& door) {
   std::string side = door.F_GS(FN_KESSA_REGALTUER_ANSCHLAG_S, "", 0, false, false);
   if (side.empty()) side = door.GetStringGlobal(ATTR_STRING_10580, "", 0) == "R" ? "R" : "L";
@@ -14,6 +16,8 @@ std::string SettleShelfDoorHingeSide(CPO_QX& door) {
   door.F_SS(FN_KESSA_REGALTUER_ANSCHLAG_S, side);
   return side;
 }
+
+}  // namespace
 
 std::string ShelfDoorHingeText(const CPO_QX& door, const std::string& side) {
   return ManufacturerText(&door, "AnschlagTxt") + ": " + ManufacturerText(&door, side);

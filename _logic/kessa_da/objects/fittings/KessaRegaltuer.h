@@ -8,8 +8,6 @@
 
 class CPO_QX;
 
-std::string SettleShelfDoorHingeSide(CPO_QX& door);
-
 // The door's pick cuboid under the shelf door's type id and its second pick polygon, its graphic name, its settled
 // hinge side and its body (10, 0) named by the graphic; body is null when the host gives none.
 struct ShelfDoorBody {
