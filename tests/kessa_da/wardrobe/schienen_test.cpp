@@ -1,5 +1,7 @@
 // The sliding-door rails: the roof-slope fitting count, the pitch the door parts read, and children the host
 // refuses.
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "KessaWardrobeScene.h"
@@ -15,7 +17,26 @@ TEST(RoofFittingCount, TwoUpTo2000ThenOneMoreForEachThousandBegun) {
   const struct {
     double width;
     long count;
-  } cases[] = {{0, 2}, {1000, 2}, {1000.5, 2}, {2000, 2}, {2000.5, 3}, {2500, 3}, {3000, 3}, {3001, 4}};
+  } cases[] = {{-500, 2},
+               {0, 2},
+               {1000, 2},
+               {1000.5, 2},
+               {2000, 2},
+               {2000.5, 3},
+               {2000.000001, 3},
+               {2500, 3},
+               {3000, 3},
+               {3000.25, 4},
+               {3001, 4},
+               {3999.999999, 4},
+               {4000, 4},
+               {4000.001, 5},
+               {1e6, 1000},
+               {1e6 + 1, 1001},
+               {1e20, 100000000000000000L},
+               {std::nan(""), 2},
+               {1e300, std::numeric_limits<long>::max()},
+               {HUGE_VAL, std::numeric_limits<long>::max()}};
   for (const auto& c : cases) EXPECT_EQ(KessaRoofFittingCount(c.width), c.count) << c.width;
 }
 
@@ -56,6 +77,23 @@ TEST_F(KessaRails, AProbeMissingTheRoofWritesNeitherFreeLengthNorPitch) {
   EXPECT_EQ(rails->GetStringLocal(ATTR_STRING_4001134, ""), "L");
   EXPECT_FALSE(rails->ExistsDoubleLocal(ATTR_DOUBLE_4001135));
   EXPECT_EQ(rails->GetDoubleLocal(ATTR_DOUBLE_4001127, 0.0), 30.0);
+}
+
+TEST_F(KessaRails, AHugeWidthUnderARoofFallingBackOrdersItsFittingsAtOnce) {
+  SetRoof({.type = 2, .lowPointType = 4, .kneeHeight = 1200, .ridgeHeight = 2600, .depth = 1400, .wall = 0});
+  const struct {
+    double width;
+    long count;
+  } cases[] = {{2500, 3}, {1e20, 100000000000000000L}};
+  for (const auto& c : cases) {
+    CPO_QX* rails = Place("r", TYPEID_SCHIENEN, {c.width, 600, 2000});
+    Run(rails);
+    const CPO_QX* fittings = KessaChild(rails, "105.12131");
+    ASSERT_NE(fittings, nullptr) << c.width;
+    EXPECT_EQ(fittings->GetStringLocalTemp(ATTR_POS_ARTICLE_NO, ""), "A0044/99DM");
+    EXPECT_EQ(fittings->GetLongLocalTemp(ATTR_POS_QUANTITY, 0), c.count) << c.width;
+    scene.mc().DeleteObject(rails);
+  }
 }
 
 TEST_F(KessaRails, RefusedPartsAreSkippedMissingContainersEndTheRun) {

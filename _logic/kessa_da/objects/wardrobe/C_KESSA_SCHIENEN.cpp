@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -160,15 +161,13 @@ bool MakeRailBodies(CPO_QX& rails, const std::string& variant) {
 }  // namespace
 
 long KessaRoofFittingCount(double width) {
-  long count = 2;
-  if (width > 1000.0) {
-    count = 1;
-    while (width > 1000.0) {
-      ++count;
-      width -= 1000.0;
-    }
-  }
-  return count;
+  constexpr double kStep = 1000.0;
+  if (!(width > 2.0 * kStep)) return 2;
+  // The thousands begun, from the exact remainder, so that a whole multiple of 1000 begins no further one.
+  const double rest = std::fmod(width, kStep);
+  const double begun = (width - rest) / kStep + (rest > 0.0 ? 1.0 : 0.0);
+  constexpr double kMostCounted = static_cast<double>(std::numeric_limits<long>::max());
+  return begun < kMostCounted ? static_cast<long>(begun) : std::numeric_limits<long>::max();
 }
 
 C_KESSA_SCHIENEN::C_KESSA_SCHIENEN() {

@@ -13,5 +13,6 @@ class C_KESSA_SCHIENEN : public C_KESSA_MASTERPO {
   bool SetAlignByDrop(long mode, double matrix[4][4]) override;
 };
 
-// The roof-slope fittings the rails need for a width: 2 up to 2000, then one more for each 1000 begun.
+// The roof-slope fittings the rails need for a width: 2 up to 2000, then one more for each 1000 begun (counted, not
+// stepped through, so any width answers at once; a width whose count no long holds gives the largest long).
 long KessaRoofFittingCount(double width);
