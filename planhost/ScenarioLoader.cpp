@@ -1,6 +1,7 @@
 #include "ScenarioLoader.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,20 @@ using json = nlohmann::json;
 
 constexpr int kMaxPasses = 1000;
 
+// The largest size, and the farthest from the origin along any axis, that a scenario may place anything: 1,000 m,
+// far beyond any room. Larger numbers plan nothing real and only make rules that count or draw over a size lose
+// themselves in it.
+constexpr double kMaxExtent = 1'000'000.0;
+const std::string kBeyondRoom = "every number must lie between -1000000 and 1000000 mm, within a plausible room";
+
+bool WithinRoom(double value) {
+  return std::isfinite(value) && std::fabs(value) <= kMaxExtent;
+}
+
+bool WithinRoom(const QxPoint& point) {
+  return WithinRoom(point.x) && WithinRoom(point.y) && WithinRoom(point.z);
+}
+
 // The scenario's own sections and steps; objects, values and tables are read as the host reads its object format.
 class Reader : public QxJsonReader {
  public:
@@ -33,7 +48,10 @@ class Reader : public QxJsonReader {
     if (Has(top, "data")) scenario.data = ReadString(At(top, "data"));
     if (Has(top, "settings")) scenario.settings = ReadSettings(At(top, "settings"));
     if (Has(top, "room")) scenario.room = ReadRoom(At(top, "room"));
-    if (Has(top, "objects")) scenario.objects = ReadObjects(At(top, "objects"));
+    if (Has(top, "objects")) {
+      scenario.objects = ReadObjects(At(top, "objects"));
+      CheckPlaces(scenario.objects);
+    }
     if (Has(top, "sceneTables")) scenario.sceneTables = ReadTables(At(top, "sceneTables"));
     if (Has(top, "infoCenterTables")) {
       const Node tables = At(top, "infoCenterTables");
@@ -134,7 +152,7 @@ class Reader : public QxJsonReader {
     ExpectObject(node);
     CheckFields(node, {"height", "roof", "walls"});
     ScenarioRoom room;
-    if (Has(node, "height")) room.height = ReadDouble(At(node, "height"));
+    if (Has(node, "height")) room.height = ReadLength(At(node, "height"));
     if (Has(node, "walls")) {
       const Node walls = At(node, "walls");
       ExpectArray(walls);
@@ -147,10 +165,10 @@ class Reader : public QxJsonReader {
       QxRoomRoof roof;
       if (Has(roofNode, "type")) roof.type = ReadLong(At(roofNode, "type"));
       if (Has(roofNode, "lowPointType")) roof.lowPointType = ReadLong(At(roofNode, "lowPointType"));
-      if (Has(roofNode, "kneeHeight")) roof.kneeHeight = ReadDouble(At(roofNode, "kneeHeight"));
-      if (Has(roofNode, "ridgeHeight")) roof.ridgeHeight = ReadDouble(At(roofNode, "ridgeHeight"));
-      if (Has(roofNode, "depth")) roof.depth = ReadDouble(At(roofNode, "depth"));
-      if (Has(roofNode, "wall")) roof.wall = ReadDouble(At(roofNode, "wall"));
+      if (Has(roofNode, "kneeHeight")) roof.kneeHeight = ReadLength(At(roofNode, "kneeHeight"));
+      if (Has(roofNode, "ridgeHeight")) roof.ridgeHeight = ReadLength(At(roofNode, "ridgeHeight"));
+      if (Has(roofNode, "depth")) roof.depth = ReadLength(At(roofNode, "depth"));
+      if (Has(roofNode, "wall")) roof.wall = ReadLength(At(roofNode, "wall"));
       room.roof = roof;
     }
     return room;
@@ -161,8 +179,8 @@ class Reader : public QxJsonReader {
     ExpectObject(node);
     CheckFields(node, {"dim", "pos", "rot"});
     QxRoomWall wall;
-    wall.dim = ReadPoint(Required(node, "dim"));
-    if (Has(node, "pos")) wall.pos = ReadPoint(At(node, "pos"));
+    wall.dim = ReadPlace(Required(node, "dim"));
+    if (Has(node, "pos")) wall.pos = ReadPlace(At(node, "pos"));
     if (Has(node, "rot")) wall.rot = ReadPoint(At(node, "rot"));
     return wall;
   }
@@ -221,6 +239,7 @@ class Reader : public QxJsonReader {
     SetStep step;
     step.object = ReadString(Required(node, "object"));
     ReadValues(node, true, step.values);
+    CheckPlaces(node.path, step.values);
     return step;
   }
 
@@ -230,7 +249,7 @@ class Reader : public QxJsonReader {
     GripStep step;
     step.object = ReadString(Required(node, "object"));
     step.code = ReadLong(Required(node, "code"));
-    step.to = ReadPoint(Required(node, "to"));
+    step.to = ReadPlace(Required(node, "to"));
     if (Has(node, "hit")) step.hit = ReadString(At(node, "hit"));
     return step;
   }
@@ -241,7 +260,7 @@ class Reader : public QxJsonReader {
     DropStep step;
     step.object = ReadString(Required(node, "object"));
     if (Has(node, "hit")) step.hit = ReadString(At(node, "hit"));
-    step.point = ReadPoint(Required(node, "point"));
+    step.point = ReadPlace(Required(node, "point"));
     if (Has(node, "side")) step.side = ReadLong(At(node, "side"));
     return step;
   }
@@ -256,6 +275,32 @@ class Reader : public QxJsonReader {
     if (Has(node, "object")) step.object = ReadString(At(node, "object"));
     if (Has(node, "vars")) step.vars = ReadVars(At(node, "vars"));
     return step;
+  }
+
+  // ---- Sizes and positions within a plausible room ---------------------------------------------------------------
+  static double ReadLength(const Node& node) {
+    const double value = ReadDouble(node);
+    if (!WithinRoom(value)) Fail(node, kBeyondRoom);
+    return value;
+  }
+
+  static QxPoint ReadPlace(const Node& node) {
+    const QxPoint point = ReadPoint(node);
+    if (!WithinRoom(point)) Fail(node, kBeyondRoom);
+    return point;
+  }
+
+  // The size and position an object or a change gives, read by the host's object format.
+  void CheckPlaces(const std::string& path, const ScenarioValues& values) const {
+    if (values.dim && !WithinRoom(*values.dim)) throw ScenarioFieldError(file_, path + ".dim", kBeyondRoom);
+    if (values.pos && !WithinRoom(*values.pos)) throw ScenarioFieldError(file_, path + ".pos", kBeyondRoom);
+  }
+
+  void CheckPlaces(const std::vector<ScenarioObject>& objects) const {
+    for (const ScenarioObject& object : objects) {
+      CheckPlaces(object.path, object.values);
+      CheckPlaces(object.children);
+    }
   }
 
   std::string file_;

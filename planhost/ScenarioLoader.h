@@ -1,8 +1,10 @@
 #pragma once
 // ScenarioLoader: reads a scenario file into the scenario model and checks every field's type on the way. Unknown
 // fields and step kinds are errors, so a misspelt field never passes silently. Failures throw PlanhostError with
-// the file and the field path ("scenario.json: objects[0].dim: expected an array of 3 numbers"). Checks that need a
-// scene (type ids, object ids named by steps) are made when the scene is built and the steps run.
+// the file and the field path ("scenario.json: objects[0].dim: expected an array of 3 numbers"). Sizes and positions
+// (objects', walls', the room's and its roof's, and those of set, grip and drop steps) must lie within 1,000,000 mm
+// of 0 on each axis, a plausible room. Checks that need a scene (type ids, object ids named by steps) are made when
+// the scene is built and the steps run.
 
 #include <string>
 

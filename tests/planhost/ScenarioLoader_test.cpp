@@ -100,6 +100,38 @@ TEST(ScenarioLoader, NamesFileAndFieldOfBadInput) {
   }
 }
 
+// Sizes and positions beyond a plausible room (1,000 m from the origin on any axis) are refused with their field.
+TEST(ScenarioLoader, RefusesSizesAndPositionsBeyondAPlausibleRoom) {
+  const std::string beyond = ": every number must lie between -1000000 and 1000000 mm, within a plausible room";
+  const struct {
+    const char* text;
+    const char* field;  // "" when the scenario is read
+  } cases[] = {
+      {R"({"objects": [{"id": "a", "type": 30012, "dim": [1000000, 1000000, 1000000], "pos": [-1000000, 0, 1e6]}]})",
+       ""},
+      {R"({"objects": [{"id": "a", "type": 4000132, "dim": [1e20, 600, 2000]}]})", "objects[0].dim"},
+      {R"({"objects": [{"id": "a", "type": 30012, "dim": [1000000.5, 600, 2000]}]})", "objects[0].dim"},
+      {R"({"objects": [{"id": "a", "type": 30012, "pos": [0, -1000001, 0]}]})", "objects[0].pos"},
+      {R"({"objects": [{"id": "a", "type": 30012, "children": [{"id": "b", "type": 30010, "pos": [0, 0, 1e7]}]}]})",
+       "objects[0].children[0].pos"},
+      {R"({"room": {"height": 1e20}})", "room.height"},
+      {R"({"room": {"roof": {"kneeHeight": -2e6}}})", "room.roof.kneeHeight"},
+      {R"({"room": {"roof": {"ridgeHeight": 2e6}}})", "room.roof.ridgeHeight"},
+      {R"({"room": {"roof": {"depth": 2e6}}})", "room.roof.depth"},
+      {R"({"room": {"roof": {"wall": -2e6}}})", "room.roof.wall"},
+      {R"({"room": {"walls": [{"dim": [100, 4e6, 2600]}]}})", "room.walls[0].dim"},
+      {R"({"room": {"walls": [{"dim": [100, 4000, 2600], "pos": [3e6, 0, 0]}]}})", "room.walls[0].pos"},
+      {R"({"steps": [{"set": {"object": "a", "dim": [1e20, 600, 2000]}}]})", "steps[0].set.dim"},
+      {R"({"steps": [{"set": {"object": "a", "pos": [0, 0, -1e20]}}]})", "steps[0].set.pos"},
+      {R"({"steps": [{"grip": {"object": "a", "code": 3004, "to": [1e20, 0, 0]}}]})", "steps[0].grip.to"},
+      {R"({"steps": [{"drop": {"object": "a", "point": [0, 1e20, 0]}}]})", "steps[0].drop.point"},
+  };
+  for (const auto& c : cases) {
+    const std::string expected = *c.field == '\0' ? "(no error)" : "s.json: " + std::string(c.field) + beyond;
+    EXPECT_EQ(ParseError(c.text), expected) << c.text;
+  }
+}
+
 TEST(ScenarioLoader, ReadsEveryPartOfAScenario) {
   const Scenario s = ScenarioLoader::Parse(R"({
     "data": "data/kessa",
