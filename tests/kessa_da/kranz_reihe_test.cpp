@@ -2,6 +2,7 @@
 // the crown starts orders for the doors of its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ const KessaTables kProgramTables = {
      "*~CTP_KESSA_SCHRANK_TUERENANZAHL_L~T3~~3\n"
      "*~CTP_KESSA_SCHRANK_TUERENANZAHL_L~T17~~17\n"
      "*~CTP_KESSA_SCHRANK_TUERENANZAHL_L~T37~~37\n"
+     "*~CTP_KESSA_SCHRANK_TUERENANZAHL_L~T100~~100\n"
+     "*~CTP_KESSA_SCHRANK_TUERENANZAHL_L~T101~~101\n"
+     "*~CTP_KESSA_SCHRANK_TUERENANZAHL_L~THUGE~~1000000000000000000\n"
      "*~CTP_KESSA_INFOKONSTANTE_S~PLANKRANZ_ARTNR~TUER_1~PK1\n"
      "*~CTP_KESSA_INFOKONSTANTE_S~PLANKRANZ_ARTNR~TUER_2~PK2\n"
      "*~CTP_KESSA_INFOKONSTANTE_S~PLANKRANZ_ARTNR~TUER_3~PK3\n"
@@ -200,6 +204,10 @@ TEST_F(KranzReihe, DoorsAreBundledBySixteen) {
       {"T17", {{1, "PKM.PK16"}, {2, "PKM.PK1"}}},
       // No article for a bundle of 5: no position, and its number is not given to another.
       {"T37", {{1, "PKM.PK16"}, {2, "PKM.PK16"}}},
+      {"T100", {{1, "PKM.PK16"}, {2, "PKM.PK16"}, {3, "PKM.PK16"}, {4, "PKM.PK16"}, {5, "PKM.PK16"}, {6, "PKM.PK16"}}},
+      // More doors than a cabinet has: a data fault, logged, and the cabinet counts as one door.
+      {"T101", {{1, "PKM.PK1"}}},
+      {"THUGE", {{1, "PKM.PK1"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.construction);
@@ -208,6 +216,15 @@ TEST_F(KranzReihe, DoorsAreBundledBySixteen) {
     GetKessaUtil()->AufpreisGenlinePlankranz(cabinet);
     EXPECT_EQ(PlanCrowns(cabinet), c.positions);
   }
+  const auto& log = scene.recorder().LogLines();
+  const auto refused = [&](const std::string& count, const std::string& guid) {
+    return std::count(log.begin(), log.end(),
+                      "KessaUtil::AufpreisGenlinePlankranz TUERENANZAHL " + count + " von " + guid +
+                          " ueber 100: als 1 Tuer gezaehlt");
+  };
+  EXPECT_EQ(refused("101", "T101"), 1);
+  EXPECT_EQ(refused("1000000000000000000", "THUGE"), 1);
+  EXPECT_EQ(refused("100", "T100"), 0);
 }
 
 TEST_F(KranzReihe, DoorCountsOfTheRowMembers) {

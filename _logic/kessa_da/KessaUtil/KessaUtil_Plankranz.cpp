@@ -13,6 +13,8 @@
 #include "qx/core/CQxMc.h"
 #include "qx/core/CSearchLOList.h"
 #include "qx/core/QxString.h"
+#include "qx/diag/Zorbik.h"
+#include "qx/files/QxFormat.h"
 #include "qx/jt/CQXBasicTools.h"
 #include "qx/tables/CQxInfoCenter.h"
 
@@ -20,6 +22,10 @@ namespace {
 
 constexpr long kPlanCrownMainKey = 4556;
 constexpr long kDoorsPerBundle = 16;
+// More doors than any one cabinet has. A product-data count above it is a data fault: it is logged and the cabinet
+// counts as one without a count, so that a row never holds more bundles than a few per cabinet.
+constexpr long kMostDoorsPerCabinet = 100;
+constexpr char kCaller[] = "KessaUtil::AufpreisGenlinePlankranz";
 
 bool SameHeight(const CPO_QX& a, const CPO_QX& b) {
   return CQxMath3D::Equal(a.GetDimZ(), b.GetDimZ(), CQxMath3D::EpsilonMed);
@@ -61,7 +67,7 @@ std::vector<std::string> CrownRowGuids(CPO_QX* cabinet) {
 }
 
 // The doors of one cabinet: two for a double-hinged one, else the product data's count for its construction type
-// (at least one); the cabinets with door controllers count those when they have any.
+// (at least one, at most kMostDoorsPerCabinet); the cabinets with door controllers count those when they have any.
 long DoorCount(CPO_QX* member) {
   if (member == nullptr) return 1;
   long doors = 1;
@@ -71,7 +77,12 @@ long DoorCount(CPO_QX* member) {
     const std::string construction = member->F_GS(FN_QX_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false);
     const long counted =
         GetQxInfoCenter()->CtpTableGetInfoValue(member, CTP_KESSA_SCHRANK_TUERENANZAHL_L, 0L, construction, "", true);
-    if (counted > 0) doors = counted;
+    if (counted > kMostDoorsPerCabinet) {
+      LogJTFStamp2(kCaller, QxFormat("TUERENANZAHL %ld von %s ueber %ld: als 1 Tuer gezaehlt", counted,
+                                     member->GetGUID(), kMostDoorsPerCabinet));
+    } else if (counted > 0) {
+      doors = counted;
+    }
   }
   const long type = member->GetTypeId();
   if (type == TYPEID_PO_GLOBAL_DREHTUERSCHRANK || type == TYPEID_MURVEN_DREHER ||
