@@ -18,8 +18,37 @@ constexpr std::int64_t kCellLimit = (1 << 20) - 1;
 // Changes noted beyond this (plus twice the objects filed) are cheaper to answer with a rebuild.
 constexpr std::size_t kChangeSlack = 4096;
 
+// A ray whose stretch inside the filed boxes' bounds spans more fine cells than this (50 km) offers the filed boxes
+// along it, nearest first, instead of stepping through the cells: only plans far beyond any room get there, and
+// stepping through them would cost seconds for each ray.
+constexpr double kMostWalkedCells = 100000.0;
+
 QxPoint At(const QxPoint& origin, const QxPoint& direction, double t) {
   return QxAdd(origin, QxScale(direction, t));
+}
+
+struct RayStretch {
+  double from;
+  double to;
+};
+
+// The part of the ray stretch [from, to] inside the box (slab test); none when the ray passes it by.
+std::optional<RayStretch> StretchInside(const QxAabb& box, const QxPoint& origin, const QxPoint& unitDirection,
+                                        RayStretch stretch) {
+  if (box.Empty()) return std::nullopt;
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    if (std::fabs(unitDirection[axis]) < 1e-12) {
+      if (origin[axis] < box.lo[axis] || origin[axis] > box.hi[axis]) return std::nullopt;
+      continue;
+    }
+    double t1 = (box.lo[axis] - origin[axis]) / unitDirection[axis];
+    double t2 = (box.hi[axis] - origin[axis]) / unitDirection[axis];
+    if (t1 > t2) std::swap(t1, t2);
+    stretch.from = std::max(stretch.from, t1);
+    stretch.to = std::min(stretch.to, t2);
+    if (!(stretch.from <= stretch.to)) return std::nullopt;
+  }
+  return stretch;
 }
 
 }  // namespace
@@ -206,6 +235,19 @@ std::vector<CPO_QX*> QxSpatialIndex::Candidates(const QxAabb& region) {
   return result;
 }
 
+std::vector<std::pair<double, CPO_QX*>> QxSpatialIndex::FiledAlongRay(const QxPoint& origin,
+                                                                      const QxPoint& unitDirection, double from,
+                                                                      double to) const {
+  std::vector<std::pair<double, CPO_QX*>> along;
+  for (const auto& [object, entry] : entries_) {
+    if (entry.wide) continue;
+    if (const auto stretch = StretchInside(entry.box.Grown(1.0), origin, unitDirection, {from, to}))
+      along.emplace_back(stretch->from, object);
+  }
+  std::sort(along.begin(), along.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return along;
+}
+
 void QxSpatialIndex::WalkRay(const QxPoint& origin, const QxPoint& unitDirection, double maxDistance,
                              const std::function<double(CPO_QX*)>& visit) {
   Sync();
@@ -223,33 +265,25 @@ void QxSpatialIndex::WalkRay(const QxPoint& origin, const QxPoint& unitDirection
   const std::vector<CPO_QX*> wide(wide_.begin(), wide_.end());
   for (CPO_QX* object : wide) offer(object);
 
-  // The stretch of the ray inside the filed boxes' bounds.
-  double from = 0.0;
-  double to = maxDistance;
-  const QxAabb bounds = bounds_.Grown(1.0);
-  bool inside = !bounds.Empty();
-  for (std::size_t axis = 0; axis < 3 && inside; ++axis) {
-    if (std::fabs(unitDirection[axis]) < 1e-12) {
-      inside = origin[axis] >= bounds.lo[axis] && origin[axis] <= bounds.hi[axis];
-      continue;
+  // The stretch of the ray inside the filed boxes' bounds, searched cell by cell unless it is too long for that.
+  const std::optional<RayStretch> inside = StretchInside(bounds_.Grown(1.0), origin, unitDirection, {0.0, maxDistance});
+  if (inside && (inside->to - inside->from) / kCellSize > kMostWalkedCells) {
+    for (const auto& [from, object] : FiledAlongRay(origin, unitDirection, inside->from, inside->to)) {
+      if (best <= from) break;
+      offer(object);
     }
-    double t1 = (bounds.lo[axis] - origin[axis]) / unitDirection[axis];
-    double t2 = (bounds.hi[axis] - origin[axis]) / unitDirection[axis];
-    if (t1 > t2) std::swap(t1, t2);
-    from = std::max(from, t1);
-    to = std::min(to, t2);
-    inside = from <= to;
-  }
-  for (double a = from; inside;) {
-    const double b = std::min(a + kCellSize, to);
-    QxAabb stretch;
-    stretch.Add(At(origin, unitDirection, a));
-    stretch.Add(At(origin, unitDirection, b));
-    for (std::size_t level = 0; level < kLevels; ++level) {
-      if (const std::optional<CellRange> range = RangeOf(stretch, level)) ForEachInCells(*range, level, offer);
+  } else if (inside) {
+    for (double a = inside->from;;) {
+      const double b = std::min(a + kCellSize, inside->to);
+      QxAabb stretch;
+      stretch.Add(At(origin, unitDirection, a));
+      stretch.Add(At(origin, unitDirection, b));
+      for (std::size_t level = 0; level < kLevels; ++level) {
+        if (const std::optional<CellRange> range = RangeOf(stretch, level)) ForEachInCells(*range, level, offer);
+      }
+      if (best <= b || b >= inside->to) break;
+      a = b;
     }
-    if (best <= b || b >= to) break;
-    a = b;
   }
   for (CPO_QX* object : gone) Unfile(object);
 }

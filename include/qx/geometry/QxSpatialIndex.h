@@ -15,6 +15,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "qx/geometry/QxBoxGeometry.h"
@@ -35,7 +36,9 @@ class QxSpatialIndex {
   std::vector<CPO_QX*> Candidates(const QxAabb& region);
 
   // Offers the live objects along a ray (unit direction) stretch by stretch from its origin, each once, until the
-  // stretch just searched ends at or beyond the distance the visitor returns (its nearest hit so far).
+  // stretch just searched ends at or beyond the distance the visitor returns (its nearest hit so far). A ray whose
+  // stretch among the filed boxes spans more than 100,000 cells (a plan kilometres across) is offered the filed
+  // boxes it meets, nearest first, instead: the number of steps never depends on how far apart objects stand.
   void WalkRay(const QxPoint& origin, const QxPoint& unitDirection, double maxDistance,
                const std::function<double(CPO_QX*)>& visit);
 
@@ -60,6 +63,10 @@ class QxSpatialIndex {
   void File(CPO_QX* object);
   void Unfile(CPO_QX* object);
   std::optional<CellRange> RangeOf(const QxAabb& box, std::size_t level) const;
+  // The objects filed in cells whose box the ray meets within [from, to], with the distance it enters each, nearest
+  // first: for rays too long to step through cell by cell.
+  std::vector<std::pair<double, CPO_QX*>> FiledAlongRay(const QxPoint& origin, const QxPoint& unitDirection,
+                                                        double from, double to) const;
   // Offers the objects filed under the cells of the range, of one grid.
   template <typename Visit>
   void ForEachInCells(const CellRange& range, std::size_t level, Visit visit) const;

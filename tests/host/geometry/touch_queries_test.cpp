@@ -338,3 +338,22 @@ TEST(RoomWalls, NearestUprightFaceInFrontWithinReachAndLength) {
 }
 
 }  // namespace
+
+// A ray across a scene whose objects stand kilometres apart (a plan far beyond any room) looks at the filed objects
+// along it instead of stepping through every cell between them, and still finds the nearest in front.
+TEST(TouchContacts, RaysAcrossAFarFlungSceneFindTheNearestObjectInFront) {
+  for (const double far : {4000.0, 8.0e9}) {
+    SCOPED_TRACE(far);
+    GeometryScene scene;
+    scene.mc().TouchInfoSetFilter(10, 0);
+    CPO_QX* cabinet = scene.Cabinet("C", 0);
+    CPO_QX* behind = scene.Cabinet("H", -far);
+    CPO_QX* beyond = scene.Cabinet("F", 2 * far);
+    CPO_QX* front = scene.Cabinet("N", far);
+    EXPECT_EQ(scene.Ray(cabinet, {600, 300, 100}, {1, 0, 0}, 0).object, front);
+    EXPECT_NEAR(scene.Ray(cabinet, {600, 300, 100}, {1, 0, 0}, 0).distance, far - 600, 1e-6);
+    EXPECT_EQ(scene.Ray(cabinet, {0, 300, 100}, {-1, 0, 0}, 0).object, behind);
+    EXPECT_EQ(scene.Ray(front, {600, 300, 100}, {1, 0, 0}, 0).object, beyond);
+    EXPECT_EQ(scene.Ray(cabinet, {600, 300, 100}, {1, 0, 0}, far / 2).object, nullptr);
+  }
+}
