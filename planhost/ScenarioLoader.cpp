@@ -130,7 +130,8 @@ class Reader : public QxJsonReader {
         std::vector<QxValue> values;
         for (std::size_t i = 0; i < form.count; ++i) {
           if (!node.value[i].is_number()) Fail(node, expected);
-          values.emplace_back(node.value[i].get<double>());
+          // The numbers answered are points, sizes and an angle: none lies beyond a plausible room.
+          values.emplace_back(ReadLength(At(node, i)));
         }
         return values;
       }

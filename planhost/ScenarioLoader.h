@@ -2,9 +2,9 @@
 // ScenarioLoader: reads a scenario file into the scenario model and checks every field's type on the way. Unknown
 // fields and step kinds are errors, so a misspelt field never passes silently. Failures throw PlanhostError with
 // the file and the field path ("scenario.json: objects[0].dim: expected an array of 3 numbers"). Sizes and positions
-// (objects', walls', the room's and its roof's, and those of set, grip and drop steps) must lie within 1,000,000 mm
-// of 0 on each axis, a plausible room. Checks that need a scene (type ids, object ids named by steps) are made when
-// the scene is built and the steps run.
+// (objects', walls', the room's and its roof's, those of set, grip and drop steps, and the numbers host procedures
+// answer) must lie within 1,000,000 mm of 0 on each axis, a plausible room. Checks that need a scene (type ids,
+// object ids named by steps) are made when the scene is built and the steps run.
 
 #include <string>
 

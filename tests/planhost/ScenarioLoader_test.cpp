@@ -125,6 +125,8 @@ TEST(ScenarioLoader, RefusesSizesAndPositionsBeyondAPlausibleRoom) {
       {R"({"steps": [{"set": {"object": "a", "pos": [0, 0, -1e20]}}]})", "steps[0].set.pos"},
       {R"({"steps": [{"grip": {"object": "a", "code": 3004, "to": [1e20, 0, 0]}}]})", "steps[0].grip.to"},
       {R"({"steps": [{"drop": {"object": "a", "point": [0, 1e20, 0]}}]})", "steps[0].drop.point"},
+      {R"({"settings": {"answers": {"GetAlignPoint": [0, 0, -1e20]}}})", "settings.answers.GetAlignPoint[2]"},
+      {R"({"settings": {"answers": {"GetRoofValuesBasedOnRoofType": [1200, 2600, 1500, 45]}}})", ""},
   };
   for (const auto& c : cases) {
     const std::string expected = *c.field == '\0' ? "(no error)" : "s.json: " + std::string(c.field) + beyond;
