@@ -46,17 +46,50 @@ constexpr char kGroups[] = R"({
   "steps": [{"evaluate": {}}]
 })";
 
-TEST(PlanhostCommand, SummaryListsOrderLinesRedBoxesAndMarkers) {
-  const std::string file = WriteScenario("planhost_summary.json", kGroups);
+// An evaluated add-on cabinet with a red box, a marker and a nested plug-in object, a cabinet inside a host group,
+// and the group's own order position and marker.
+constexpr char kSummaryPlan[] = R"({
+  "objects": [
+    {"id": "h16", "type": 4000115, "program": "31BX", "dim": [800, 500, 100], "double": {"10593": 700},
+     "string": {"10501": "S80", "3100511": "weiss", "3100513": "farbglas_blatt", "3100514": "griff_chrom",
+                "3100515": "led_1", "3100520": "holz_dekor"},
+     "children": [{"id": "mark2", "type": 30013, "string": {"4000": "47"}},
+                  {"id": "notch", "type": 4000131, "string": {"10542": "X.N1"}}]},
+    {"id": "g1", "type": 30012, "children": [
+      {"id": "pos1", "type": 30010, "temp": {"string": {"2000": "KVT1.1000"}, "long": {"2010": 1, "2020": 0},
+                                              "double": {"2030": 1000, "2040": 600, "2050": 2200}}},
+      {"id": "mark1", "type": 30013, "string": {"4000": "47"}},
+      {"id": "w1", "type": 4000141, "dim": [1000, 600, 2200], "pos": [5000, 0, 0]}]},
+    {"id": "v1", "type": 30016}],
+  "steps": [{"evaluate": {}}]
+})";
+
+TEST(PlanhostCommand, SummaryListsPlanningObjectsThenOrderLines) {
+  const std::string file = WriteScenario("planhost_summary.json", kSummaryPlan);
   const Outcome run = Planhost({"run", file, "--plugin-dir", KESSA_BIN_DIR});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out,
-            "Order list (1 position)\n"
+            "Planning objects (3)\n"
+            "  object                  class                                       article                 "
+            "red boxes and markers\n"
+            "  h16                     4000115 C_KESSA_BEIMOEBEL_SCHRANK           KG1.S80G                "
+            "red boxes beimoebelKeineBeleuchtung; markers 47\n"
+            "    notch                 4000131 C_KESSA_SCH_DF_BG_AUSKLINKUNG       X.N1\n"
+            "  w1                      4000141 C_KESSA_DREHER                      .                       markers 9\n"
+            "Order list (2 positions)\n"
             "  article                 quantity  kind  size                    owner\n"
+            "  KG1.                    1         0     - x - x -               h16\n"
             "  KVT1.1000               1         0     1000 x 600 x 2200       g1\n"
-            "Red boxes and markers\n"
+            "Red boxes and markers of other objects\n"
             "  g1: markers 47\n");
   EXPECT_EQ(run.err, "");
+}
+
+TEST(PlanhostCommand, SummaryOfAnEmptyPlan) {
+  const std::string file = WriteScenario("planhost_empty.json", R"({"objects": [{"id": "v1", "type": 30016}]})");
+  const Outcome run = Planhost({"run", file, "--plugin-dir", KESSA_BIN_DIR});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "Planning objects (0)\nOrder list (0 positions)\n");
 }
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
