@@ -7,6 +7,7 @@
 #include "PlanhostError.h"
 #include "PluginLibraries.h"
 #include "ResultWriter.h"
+#include "RunFolders.h"
 #include "ScenarioLoader.h"
 #include "SceneBuilder.h"
 #include "StepRunner.h"
@@ -73,11 +74,14 @@ void RunScenario(const Options& options, std::ostream& out) {
   const Scenario scenario = ScenarioLoader::LoadFile(options.file);
   // Declared before the scene, so the libraries are closed only after the scene and its objects are gone.
   PluginLibraries plugins(options.pluginDir.value_or(PluginLibraries::ExecutableFolder()));
+  // From here on the scenario's relative paths are read against its own folder; the file and the plug-ins named on
+  // the command line were read against the folder planhost was started in.
+  const ScenarioFolder workingFolder(options.file);
   HostScene scene;
   CQxMc& mc = scene.mc();
   SceneBuilder builder(scenario, mc, plugins.FactoryProblem());
   builder.ApplySettings();
-  builder.LoadProductData(PLANHOST_DEFAULT_DATA);
+  builder.LoadProductData(BundledDataFolder(PLANHOST_DEFAULT_DATA, PluginLibraries::ExecutableFolder()));
   plugins.Connect(mc);
   builder.PlaceObjects();
   builder.FillHostTables();

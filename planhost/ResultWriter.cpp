@@ -1,13 +1,11 @@
 #include "ResultWriter.h"
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <ostream>
 
 #include "JsonStream.h"
-#include "TerminalText.h"
-#include "qx/core/QxString.h"
+#include "OrderList.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/files/QxObjectFormat.h"
 #include "qx/jt/CPO_JT.h"
@@ -16,15 +14,6 @@
 namespace {
 
 using ojson = nlohmann::ordered_json;
-
-constexpr long kArticlePositionClass = 30010;
-constexpr long kMarkerClass = 30013;
-constexpr long kMarkerTextId = 4000;
-// Temporary attributes of an order position.
-constexpr long kPosArticle = 2000;
-constexpr long kPosQuantity = 2010;
-constexpr long kPosKind = 2020;
-constexpr long kPosDimIds[3] = {2030, 2040, 2050};
 
 // Writes the attributes of one kind by id, in id order.
 template <typename Map>
@@ -224,60 +213,6 @@ void WriteObject(JsonStream& json, const CPO_QX& object) {
   json.EndObject();
 }
 
-// Visits every object below the root in pre-order (depth first, creation order).
-void ForEachObject(CPO_QX* root, const std::function<void(CPO_QX&)>& visit) {
-  for (CPO_QX* child : root->Children()) {
-    visit(*child);
-    ForEachObject(child, visit);
-  }
-}
-
-// A temporary attribute of whichever type it was written with; null when absent.
-ojson TempJson(const CPO_QX& object, long id) {
-  if (auto it = object.TempLongs().find(id); it != object.TempLongs().end()) return it->second;
-  if (auto it = object.TempDoubles().find(id); it != object.TempDoubles().end()) return it->second;
-  if (auto it = object.TempStrings().find(id); it != object.TempStrings().end()) return it->second;
-  return nullptr;
-}
-
-// The object an order position belongs to: its owning planning object, else its parent; none for a position
-// standing in the scene by itself.
-const CPO_QX* OrderOwner(CPO_QX& position, const CPO_QX* root) {
-  const CPO_QX* owner = position.GetPOFromLO();
-  if (owner == nullptr || owner == &position || owner == root) owner = position.GetParentLO();
-  return owner == root ? nullptr : owner;
-}
-
-struct OrderLine {
-  ojson owner, article, quantity, kind;
-  ojson dim;
-};
-
-std::vector<OrderLine> OrderLines(CPO_QX* root) {
-  std::vector<OrderLine> lines;
-  ForEachObject(root, [&](CPO_QX& object) {
-    if (object.GetTypeId() != kArticlePositionClass) return;
-    const CPO_QX* owner = OrderOwner(object, root);
-    ojson dim = ojson::array();
-    for (long id : kPosDimIds) dim.push_back(TempJson(object, id));
-    lines.push_back({owner != nullptr ? ojson(owner->GetGUID()) : ojson(nullptr), TempJson(object, kPosArticle),
-                     TempJson(object, kPosQuantity), TempJson(object, kPosKind), dim});
-  });
-  return lines;
-}
-
-// A value of the summary: numbers as the host writes them, "-" for none, texts with their control characters escaped.
-std::string Text(const ojson& value) {
-  if (value.is_null()) return "-";
-  if (value.is_string()) return EscapeControls(value.get<std::string>());
-  if (value.is_number_integer()) return Qx2String(value.get<long>());
-  return Qx2String(value.get<double>());
-}
-
-std::string Padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
-}
-
 // The regular files below the folders (links are not followed), sorted by path, each with its size.
 ojson FilesJson(const std::vector<std::string>& folders) {
   std::map<std::string, std::uintmax_t> files;
@@ -350,47 +285,4 @@ void ResultWriter::WriteJson(std::ostream& out) const {
 
   json.EndObject();
   json.Finish();
-}
-
-void ResultWriter::WriteSummary(std::ostream& out) const {
-  CPO_QX* root = mc_.PointerGetScenePointer();
-
-  const std::vector<OrderLine> lines = OrderLines(root);
-  out << "Order list (" << lines.size() << (lines.size() == 1 ? " position" : " positions") << ")\n";
-  if (!lines.empty()) {
-    out << "  " << Padded("article", 24) << Padded("quantity", 10) << Padded("kind", 6) << Padded("size", 24)
-        << "owner\n";
-  }
-  for (const OrderLine& line : lines) {
-    const std::string size = Text(line.dim[0]) + " x " + Text(line.dim[1]) + " x " + Text(line.dim[2]);
-    out << "  " << Padded(Text(line.article), 24) << Padded(Text(line.quantity), 10) << Padded(Text(line.kind), 6)
-        << Padded(size, 24) << Text(line.owner) << "\n";
-  }
-
-  out << "Red boxes and markers\n";
-  bool any = false;
-  ForEachObject(root, [&](CPO_QX& object) {
-    std::vector<std::string> markers;
-    for (const CPO_QX* child : object.Children()) {
-      if (child->GetTypeId() == kMarkerClass) {
-        markers.push_back(child->GetStringLocal(kMarkerTextId, ""));
-      }
-    }
-    if (object.RedBoxes().empty() && markers.empty()) return;
-    any = true;
-    out << "  " << EscapeControls(object.GetGUID()) << ":";
-    const auto list = [&](const char* label, const std::vector<std::string>& items) {
-      out << " " << label;
-      for (std::size_t i = 0; i < items.size(); ++i) out << (i == 0 ? " " : ", ") << EscapeControls(items[i]);
-    };
-    if (!object.RedBoxes().empty()) list("red boxes", object.RedBoxes());
-    if (!object.RedBoxes().empty() && !markers.empty()) out << ";";
-    if (!markers.empty()) list("markers", markers);
-    out << "\n";
-  });
-  if (!any) out << "  none\n";
-
-  const std::size_t diagnostics = QxRecorder::Get().Diagnostics().size();
-  if (diagnostics > 0) out << "Diagnostics: " << diagnostics << " (see --json)\n";
-  out.flush();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // ResultWriter: the result of a run, read from the scene and the host's recorder after the last step. As JSON (the
 // whole result: every object with its values and outputs, the order list, diagnostics, recorded calls, messages,
-// log lines, the files in the scenario's folders, tables and printed pages) or as the readable summary (the order list
-// and each object's red boxes and markers). Objects appear in scene order; the same scene gives the same text. Both
-// are written to the stream while the scene is walked, so a large result is never held in memory whole.
+// log lines, the files in the scenario's folders, tables and printed pages) or as the readable summary (every planning
+// object of the plug-in with its class, complete article number, red boxes and markers, nested ones indented below
+// their owner; then the order list; then the red boxes and markers of other objects). Objects appear in scene order;
+// the same scene gives the same text. Both are written to the stream while the scene is walked, so a large result is
+// never held in memory whole.
 
 #include <ostream>
 #include <string>

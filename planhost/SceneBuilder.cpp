@@ -64,8 +64,10 @@ void SceneBuilder::LoadProductData(const std::string& defaultFolder) {
   const std::string folder = scenario_.data.value_or(defaultFolder);
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
+    const bool relative = std::filesystem::path(folder).is_relative();
     throw ScenarioFieldError(scenario_.file, scenario_.data ? "data" : "",
-                             "product data folder \"" + folder + "\" not found");
+                             "product data folder \"" + folder + "\" not found" +
+                                 (relative ? " (a relative folder is read from the scenario file's folder)" : ""));
   }
   QxLoadProductData(folder);
 }

@@ -17,7 +17,8 @@ class SceneBuilder {
   // Host settings from the scenario: application-behaviour values, folders, host variables, the clock (current
   // time, last cloud id), whether programs really start and the fixed answers of recorded host procedures.
   void ApplySettings();
-  // Loads the scenario's product data folder, else the bundled set in defaultFolder.
+  // Loads the scenario's product data folder, else the bundled set in defaultFolder. A relative folder is read from
+  // the working folder, which planhost has made the scenario file's folder (ScenarioFolder).
   void LoadProductData(const std::string& defaultFolder);
   // Places every scenario object (children below their parents) and then fills their tables, which the host keeps
   // as given (it does not refill them at the start of a pass).

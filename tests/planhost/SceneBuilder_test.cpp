@@ -92,7 +92,9 @@ TEST(SceneBuilder, MissingProductDataFolderIsNamed) {
     builder.LoadProductData("unused");
     FAIL() << "no error";
   } catch (const PlanhostError& e) {
-    EXPECT_STREQ(e.what(), "s.json: data: product data folder \"no/such/folder\" not found");
+    EXPECT_STREQ(e.what(),
+                 "s.json: data: product data folder \"no/such/folder\" not found (a relative folder is read from the "
+                 "scenario file's folder)");
   }
 }
 

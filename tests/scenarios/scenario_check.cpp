@@ -1,5 +1,7 @@
-// scenario_check PLANHOST SCENARIO EXPECTED: runs `PLANHOST run SCENARIO --json` (no shell) and checks its result
-// against the expected file. Exit 0 when it matches, 1 with the first difference otherwise.
+// scenario_check PLANHOST SCENARIO EXPECTED [OUTPUT]: runs `PLANHOST run SCENARIO --json` (no shell) and checks its
+// result against the expected file. Exit 0 when it matches, 1 with the first difference otherwise. OUTPUT is the
+// scenario's own output folder (a folder below a folder named "out"): it is removed before every run, so what the
+// result lists there is what this run wrote, whatever an earlier run left behind.
 //
 // Expected file forms:
 // - A part of the JSON result: every field given must be there with the value given. Arrays of objects that carry
@@ -20,6 +22,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -198,31 +201,51 @@ std::string CheckSuccess(const json& expected, const RunResult& run) {
   return difference ? "first difference at " + *difference : "";
 }
 
+// Removes the scenario's output folder before a run. Only a folder below one named "out" is removed, so a wrong
+// argument cannot empty a source folder.
+void EmptyOutputFolder(const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return;
+  if (folder->parent_path().filename() != "out") {
+    throw std::runtime_error("the output folder " + folder->string() + " does not lie in a folder named out");
+  }
+  std::filesystem::remove_all(*folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: scenario_check PLANHOST SCENARIO EXPECTED\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: scenario_check PLANHOST SCENARIO EXPECTED [OUTPUT]\n";
     return 1;
   }
   const std::string planhost = argv[1];
   const std::string scenario = argv[2];
+  std::optional<std::filesystem::path> output;
+  if (argc == 5) {
+    output = std::filesystem::path(argv[4]).lexically_normal();
+    if (output->filename().empty()) output = output->parent_path();  // "out/name/"
+  }
+  // Every run starts from an empty output folder.
+  const auto runFresh = [&](const std::vector<std::string>& args) {
+    EmptyOutputFolder(output);
+    return Run(args);
+  };
   try {
     const json expected = ReadJsonFile(argv[3]);
-    const RunResult first = Run({planhost, "run", scenario, "--json"});
+    const RunResult first = runFresh({planhost, "run", scenario, "--json"});
     const bool mustFail = expected.is_object() && expected.contains("exitCode");
     const std::string problem = mustFail ? CheckFailure(expected, first) : CheckSuccess(expected, first);
     if (!problem.empty()) {
       std::cerr << scenario << ": " << problem << "\n";
       return 1;
     }
-    const RunResult second = Run({planhost, "run", scenario, "--json"});
+    const RunResult second = runFresh({planhost, "run", scenario, "--json"});
     if (second.out != first.out || second.err != first.err || second.exitCode != first.exitCode) {
       std::cerr << scenario << ": a second run printed different output\n";
       return 1;
     }
     if (!mustFail) {
-      const RunResult summary = Run({planhost, "run", scenario});
+      const RunResult summary = runFresh({planhost, "run", scenario});
       if (summary.exitCode != 0 || summary.out.empty()) {
         std::cerr << scenario << ": the summary run failed with exit code " << summary.exitCode << ": " << summary.err
                   << "\n";
