@@ -145,7 +145,7 @@ TEST(PlanhostCommand, TheDefaultExampleGivesTheSameResultFromAnyFolder) {
     };
     const Outcome fromRoot = run(root, "examples/basic.json");
     ASSERT_EQ(fromRoot.code, 0) << fromRoot.err;
-    ASSERT_NE(fromRoot.out.find("hinged-left"), std::string::npos);
+    ASSERT_NE(fromRoot.out.find("WK10.S100"), std::string::npos);
     const Outcome fromElsewhere = run(elsewhere.path(), (root / "examples/basic.json").string());
     EXPECT_EQ(fromElsewhere.code, 0) << fromElsewhere.err;
     EXPECT_EQ(fromElsewhere.out, fromRoot.out);

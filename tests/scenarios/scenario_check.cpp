@@ -1,7 +1,8 @@
-// scenario_check PLANHOST SCENARIO EXPECTED [OUTPUT]: runs `PLANHOST run SCENARIO --json` (no shell) and checks its
-// result against the expected file. Exit 0 when it matches, 1 with the first difference otherwise. OUTPUT is the
-// scenario's own output folder (a folder below a folder named "out"): it is removed before every run, so what the
-// result lists there is what this run wrote, whatever an earlier run left behind.
+// scenario_check PLANHOST SCENARIO EXPECTED [OUTPUT...]: runs `PLANHOST run SCENARIO --json` (no shell) and checks
+// its result against the expected file. Exit 0 when it matches, 1 with the first difference otherwise. Each OUTPUT is
+// a folder the scenario writes (a folder below a folder named "out", or the "EXPORT" folder a master-data import
+// writes below its import folder): it is removed before every run, so what the result lists there is what this run
+// wrote, whatever an earlier run left behind.
 //
 // Expected file forms:
 // - A part of the JSON result: every field given must be there with the value given. Arrays of objects that carry
@@ -201,33 +202,36 @@ std::string CheckSuccess(const json& expected, const RunResult& run) {
   return difference ? "first difference at " + *difference : "";
 }
 
-// Removes the scenario's output folder before a run. Only a folder below one named "out" is removed, so a wrong
-// argument cannot empty a source folder.
-void EmptyOutputFolder(const std::optional<std::filesystem::path>& folder) {
-  if (!folder) return;
-  if (folder->parent_path().filename() != "out") {
-    throw std::runtime_error("the output folder " + folder->string() + " does not lie in a folder named out");
+// Removes the scenario's output folders before a run. Only a folder below one named "out" or an import's "EXPORT"
+// folder is removed, so a wrong argument cannot empty a source folder.
+void EmptyOutputFolders(const std::vector<std::filesystem::path>& folders) {
+  for (const std::filesystem::path& folder : folders) {
+    if (folder.parent_path().filename() != "out" && folder.filename() != "EXPORT") {
+      throw std::runtime_error("the output folder " + folder.string() +
+                               " neither lies in a folder named out nor is an import's EXPORT folder");
+    }
+    std::filesystem::remove_all(folder);
   }
-  std::filesystem::remove_all(*folder);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 5) {
-    std::cerr << "usage: scenario_check PLANHOST SCENARIO EXPECTED [OUTPUT]\n";
+  if (argc < 4) {
+    std::cerr << "usage: scenario_check PLANHOST SCENARIO EXPECTED [OUTPUT...]\n";
     return 1;
   }
   const std::string planhost = argv[1];
   const std::string scenario = argv[2];
-  std::optional<std::filesystem::path> output;
-  if (argc == 5) {
-    output = std::filesystem::path(argv[4]).lexically_normal();
-    if (output->filename().empty()) output = output->parent_path();  // "out/name/"
+  std::vector<std::filesystem::path> outputs;
+  for (int i = 4; i < argc; ++i) {
+    std::filesystem::path output = std::filesystem::path(argv[i]).lexically_normal();
+    if (output.filename().empty()) output = output.parent_path();  // "out/name/"
+    outputs.push_back(output);
   }
-  // Every run starts from an empty output folder.
+  // Every run starts from empty output folders.
   const auto runFresh = [&](const std::vector<std::string>& args) {
-    EmptyOutputFolder(output);
+    EmptyOutputFolders(outputs);
     return Run(args);
   };
   try {
