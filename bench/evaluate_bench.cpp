@@ -3,7 +3,8 @@
 // whole JSON result (--json). Each run's CPU time is also given per object ("per_object"), so runs of different sizes
 // compare directly. BM_JsonPeakMemory runs the --json case in a child process and reports its peak resident memory
 // beside the size of its output ("peak_per_output" below 2 means the result was never held whole), and shows that
-// 1,000 passes need no more memory than 10. BM_DeleteObjects deletes a scene of 20,000 and of 200,000 objects.
+// 1,000 passes need little more memory than 200, once the recorded calls are at their limit. BM_DeleteObjects deletes a
+// scene of 20,000 and of 200,000 objects.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -143,10 +144,11 @@ void BM_DeleteObjects(benchmark::State& state) {
 }  // namespace
 
 // First, while this process is still small: a child's peak memory includes what it inherits. 20,000 objects in two
-// passes; and 200 objects in 10 and in 1,000 passes, whose peaks stay close because recording is bounded.
+// passes; and 200 objects in 200 and in 1,000 passes, whose peaks stay close because the recorded calls are bounded
+// (200 passes of the mixed plan already reach the limit).
 BENCHMARK(BM_JsonPeakMemory)
     ->Args({20000, 2})
-    ->Args({200, 10})
+    ->Args({200, 200})
     ->Args({200, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
