@@ -1,8 +1,10 @@
-// Cost of a planhost run at scale: generated plans of 200, 2,000 and 20,000 cabinets in rows, evaluated in two
-// passes, with the readable summary and with the whole JSON result (--json). Each run's CPU time is also given
-// per object ("per_object"), so runs of different sizes compare directly. BM_JsonPeakMemory runs the --json case in a
-// child process and reports its peak resident memory beside the size of its output ("peak_per_output" below 2
-// means the result was never held whole), and shows that 1,000 passes need no more memory than 10.
+// Cost of a planhost run at scale: generated plans of 2,000 and 20,000 objects of every product line
+// (evaluate/MixedPlan.h), in rows and free-standing, evaluated in two passes, with the readable summary and with the
+// whole JSON result (--json). Each run's CPU time is also given per object ("per_object"), so runs of different sizes
+// compare directly. BM_JsonPeakMemory runs the --json case in a child process and reports its peak resident memory
+// beside the size of its output ("peak_per_output" below 2 means the result was never held whole), and shows that
+// 1,000 passes need little more memory than 200, once the recorded calls are at their limit. BM_DeleteObjects deletes a
+// scene of 20,000 and of 200,000 objects.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,63 +14,34 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PlanhostCommand.h"
+#include "evaluate/MixedPlan.h"
+#include "qx/core/CQxMc.h"
 #include "qx/diag/QxRecorder.h"
+#include "qx/jt/JtTools.h"
 
 namespace {
 
-// A cabinet class of the bundled product data with the values its rules need.
-struct CabinetKind {
-  long type;
-  double depth;
-  double height;
-  const char* values;
-};
+constexpr int kLayoutRows = 0;
 
-constexpr CabinetKind kKinds[] = {
-    {4000100, 600, 2200, R"("double": {"10510": 2200})"},
-    {4000264, 600, 2200, R"("string": {"10501": "DT100"})"},
-    {4000115, 450, 800, R"("string": {"10501": "BS80"})"},
-};
-constexpr double kWidths[] = {800, 1000};
-constexpr int kRowLength = 20;
-constexpr double kRowSpacing = 2000;
-
-// Rows of touching cabinets of the kinds above, kind and width drawn from a seeded generator, evaluated in passes.
-std::string GeneratedPlan(int objects, int passes, unsigned seed) {
-  std::mt19937 random(seed);
-  std::ostringstream plan;
-  plan << R"({"settings": {"now": "2026-12-14T10:00:00"}, "room": {"height": 2600}, "objects": [)";
-  double x = 0;
-  for (int i = 0; i < objects; ++i) {
-    if (i % kRowLength == 0) x = 0;
-    const CabinetKind& kind = kKinds[random() % std::size(kKinds)];
-    const double width = kWidths[random() % std::size(kWidths)];
-    plan << (i == 0 ? "" : ",") << "\n{\"id\": \"c" << i << "\", \"type\": " << kind.type
-         << ", \"program\": \"SKR1\", \"dim\": [" << width << ", " << kind.depth << ", " << kind.height
-         << "], \"pos\": [" << x << ", " << (i / kRowLength) * kRowSpacing << ", 0], " << kind.values << "}";
-    x += width;
-  }
-  plan << "],\n\"steps\": [{\"evaluate\": {\"passes\": " << passes << "}}]}\n";
-  return plan.str();
-}
-
-// The scenario file of a size and number of passes, written once.
-const std::string& PlanFile(int objects, int passes) {
-  static std::map<std::pair<int, int>, std::string> files;
-  auto it = files.find({objects, passes});
+// The scenario file of a size, number of passes and layout, written once.
+const std::string& PlanFile(int objects, int passes, int layout) {
+  static const std::string data = MixedPlanData(KESSA_SOURCE_DIR);
+  static std::map<std::tuple<int, int, int>, std::string> files;
+  auto it = files.find({objects, passes, layout});
   if (it != files.end()) return it->second;
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() /
-      ("evaluate_bench_" + std::to_string(objects) + "x" + std::to_string(passes) + ".json");
-  std::ofstream(path) << GeneratedPlan(objects, passes, 47);
-  return files.emplace(std::make_pair(objects, passes), path.string()).first->second;
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("evaluate_bench_" + std::to_string(objects) + "x" + std::to_string(passes) +
+                                      (layout == kLayoutRows ? "_rows" : "_free") + ".json");
+  std::ofstream(path) << MixedPlan(objects, passes,
+                                   layout == kLayoutRows ? PlanLayout::kRows : PlanLayout::kFreeStanding, data, 47);
+  return files.emplace(std::make_tuple(objects, passes, layout), path.string()).first->second;
 }
 
 // Counts what is written and keeps none of it.
@@ -88,8 +61,8 @@ class CountingBuffer : public std::streambuf {
 };
 
 // One planhost run; answers the number of bytes it printed.
-std::size_t RunPlan(int objects, int passes, bool json) {
-  std::vector<std::string> args{"run", PlanFile(objects, passes), "--plugin-dir", KESSA_BIN_DIR};
+std::size_t RunPlan(int objects, int passes, int layout, bool json) {
+  std::vector<std::string> args{"run", PlanFile(objects, passes, layout), "--plugin-dir", KESSA_BIN_DIR};
   if (json) args.push_back("--json");
   QxRecorder::Get().Reset();  // each run records afresh, as a run of the program does
   CountingBuffer buffer;
@@ -102,19 +75,23 @@ std::size_t RunPlan(int objects, int passes, bool json) {
 void BM_Evaluate(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   const bool json = state.range(1) != 0;
+  const int layout = static_cast<int>(state.range(2));
   std::size_t bytes = 0;
-  for (auto _ : state) bytes = RunPlan(objects, 2, json);
+  for (auto _ : state) bytes = RunPlan(objects, 2, layout, json);
   state.counters["per_object"] =
       benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["output_bytes"] = static_cast<double>(bytes);
-  state.SetLabel(json ? "--json" : "summary");
+  state.SetLabel(std::string(layout == kLayoutRows ? "rows" : "free-standing") + (json ? " --json" : " summary"));
 }
+
+// A class the host makes as a plain object.
+constexpr long kPlainClass = 30000;
 
 // The --json run in a child process, so that its peak resident memory is its own.
 void BM_JsonPeakMemory(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   const int passes = static_cast<int>(state.range(1));
-  PlanFile(objects, passes);
+  PlanFile(objects, passes, kLayoutRows);
   for (auto _ : state) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) state.SkipWithError("pipe failed");
@@ -123,7 +100,7 @@ void BM_JsonPeakMemory(benchmark::State& state) {
       close(pipeEnds[0]);
       std::size_t bytes = 0;
       try {
-        bytes = RunPlan(objects, passes, true);
+        bytes = RunPlan(objects, passes, kLayoutRows, true);
       } catch (...) {
         _exit(1);
       }
@@ -147,19 +124,39 @@ void BM_JsonPeakMemory(benchmark::State& state) {
   }
 }
 
+// Deleting every object of a scene of plain objects, as a new plan does.
+void BM_DeleteObjects(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  CQxMc mc;
+  _SetQxMc(&mc);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < objects; ++i) mc.CreatePlacedObject(mc.PointerGetScenePointer(), kPlainClass, "_global");
+    QxRecorder::Get().Reset();
+    state.ResumeTiming();
+    JtTools::DelAllPo();
+  }
+  _SetQxMc(nullptr);
+  state.counters["per_object"] =
+      benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 // First, while this process is still small: a child's peak memory includes what it inherits. 20,000 objects in two
-// passes; and 200 objects in 10 and in 1,000 passes, whose peaks stay close because recording is bounded.
+// passes; and 200 objects in 200 and in 1,000 passes, whose peaks stay close because the recorded calls are bounded
+// (200 passes of the mixed plan already reach the limit).
 BENCHMARK(BM_JsonPeakMemory)
     ->Args({20000, 2})
-    ->Args({200, 10})
+    ->Args({200, 200})
     ->Args({200, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Evaluate)
-    ->ArgsProduct({{200, 2000, 20000}, {0, 1}})
+    ->ArgsProduct({{2000, 20000}, {0, 1}, {kLayoutRows, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+
+BENCHMARK(BM_DeleteObjects)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 // The crown runs and crown pieces of the plan, collected into the crown cabinet table and the crown piece table.
 
 #include <set>
+#include <string>
+#include <unordered_map>
 
 #include "CKRANZ_ZEICHNUNG.h"
 #include "KessaCrownLookup.h"
@@ -49,6 +51,15 @@ void WriteEndValues(CWyStringDataTable& pieces, long row, const CQXTable* parame
   pieces.Set(verticesColumn, row, parameters->GetString(2, found, ""));
 }
 
+// The first row of each cabinet in the crown cabinet table, by its GUID.
+std::unordered_map<std::string, long> FirstRowByGuid(const CWyStringDataTable& cabinets) {
+  std::unordered_map<std::string, long> rows;
+  for (long row = 0; row < cabinets.GetRowCount(); ++row) {
+    rows.try_emplace(cabinets.GetString(crown_cabinet::kGuid, row, ""), row);
+  }
+  return rows;
+}
+
 }  // namespace
 
 void CKRANZ_ZEICHNUNG::CollectKranzStartObjekte(CWyStringDataTable& cabinets) const {
@@ -87,6 +98,7 @@ void CKRANZ_ZEICHNUNG::CollectKranzAbschnitte(CWyStringDataTable& pieces, const 
                                                          "CKRANZ_ZEICHNUNG::CollectKranzAbschnitte", 1849, false, "");
   CSearchLOList found;
   found.SearchKey(KessaSceneRoot(), TYPEID_JT_GLOBAL_GENLINE_KRANZABSCHNITT, kKessaSearchRecursive);
+  const std::unordered_map<std::string, long> cabinetRows = FirstRowByGuid(cabinets);
   for (CPO_QX* piece : found.Items()) {
     const CQxStringTable* owners = piece->GetTableContainer().GetTablePointer(kOwnerTable);
     if (owners == nullptr || owners->GetRowCount() == 0) continue;
@@ -95,9 +107,9 @@ void CKRANZ_ZEICHNUNG::CollectKranzAbschnitte(CWyStringDataTable& pieces, const 
     const CPO_QX* last = KessaObjectByGuid(owners->GetString(0, owners->GetRowCount() - 1, ""));
     const CPO_QX* parent = piece->GetParentLO();
     if (first == nullptr || last == nullptr || parent == nullptr) continue;
-    const long cabinetRow = cabinets.FindRow(crown_cabinet::kGuid, firstGuid);
-    if (cabinetRow < 0) continue;
-    const long section = cabinets.GetLong(crown_cabinet::kSection, cabinetRow, -1);
+    const auto cabinetRow = cabinetRows.find(firstGuid);
+    if (cabinetRow == cabinetRows.end()) continue;
+    const long section = cabinets.GetLong(crown_cabinet::kSection, cabinetRow->second, -1);
     if (section == -1) continue;
 
     const long row = pieces.GetRowCount();

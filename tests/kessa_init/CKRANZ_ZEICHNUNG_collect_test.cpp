@@ -117,4 +117,17 @@ TEST_F(CrownCollect, PiecesWithoutOwnersOrOutsideARunAreLeftOut) {
   EXPECT_EQ(Column(pieces, 0), std::vector<std::string>{"kept"});
 }
 
+TEST_F(CrownCollect, APieceOfACabinetInTwoRunsTakesTheSectionOfItsFirstRow) {
+  const std::vector<CPO_QX*> first = Run("a", 3);
+  const std::vector<CPO_QX*> second = Run("b", 1, 5000);
+  Marks(second[0], true, false);
+  RightNeighbour(second[0], first[1]);  // the second run walks on into the first one
+  const CWyStringDataTable cabinets = CollectCabinets();
+  ASSERT_EQ(Column(cabinets, 0), (std::vector<std::string>{"a1", "a2", "a3", "b1", "a2", "a3"}));
+  Piece("shared", PieceParent("crown"), {1000, 100, 80}, {}, {first[1]});
+  CWyStringDataTable pieces;
+  print.CollectKranzAbschnitte(pieces, cabinets);
+  EXPECT_EQ(Column(pieces, 1), std::vector<std::string>{"0"});
+}
+
 }  // namespace
