@@ -3,6 +3,9 @@
 
 #include "CKRANZ_ZEICHNUNG.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "KessaCrownLookup.h"
 #include "KessaPathRules.h"
 #include "KessaPdfFile.h"
@@ -23,6 +26,7 @@ constexpr const char* kCaller = "CKRANZ_ZEICHNUNG::SonderseiteDruck_Kranz";
 constexpr long kMessageBoxType = 3;
 constexpr long kNothingToPrintLine = 55;
 constexpr long kPdfMessageLine = 60;
+constexpr long kUndrawableLine = 61;
 constexpr const char* kFolderKey = "KESSA_EXPORT_DIR_KRANZPLANUNG";
 constexpr const char* kTempFileName = "Kessa_Fertigungszeichnung_Temp.pdf";
 constexpr std::size_t kCloudIdLength = 8;  // an id of this length is printed as two groups of four
@@ -45,6 +49,22 @@ std::string PdfPath(const std::string& folder, bool temporary, const std::string
   // The cloud id comes from outside: only letters, digits, "-" and "_" may reach the file name.
   if (IsPlainText(cloudId, "-_")) name = cloudId + "_" + CQxDateTime::GetCurrentDateTime_InternFormat();
   return folder + "/" + name + ".pdf";
+}
+
+bool Drawable(const CPolyline& polyline) {
+  return std::all_of(polyline.Vertices().begin(), polyline.Vertices().end(), [](const QxPolylineVertex& v) {
+    return KessaDrawableMm(v.point.x) && KessaDrawableMm(v.point.y);
+  });
+}
+
+// Whether the section's geometry can be drawn; when not, the user is told which section.
+bool CheckDrawable(long section, std::initializer_list<const CPolyline*> polylines) {
+  if (std::all_of(polylines.begin(), polylines.end(), [](const CPolyline* p) { return Drawable(*p); })) return true;
+  QXMSGB(kUndrawableLine, kCaller, kMessageBoxType, true,
+         "Der Kranzabschnitt %s kann nicht gezeichnet werden: seine Maße sind ungültig oder größer als 1000 m "
+         "-->> Abbruch",
+         Qx2String(section + 1));
+  return false;
 }
 
 }  // namespace
@@ -80,12 +100,13 @@ void CKRANZ_ZEICHNUNG::SonderseiteDruck_Kranz() const {
       AddTitle(title, kCloudLineY, "[" + QXSubstr(cloudId, 0, 4, "") + " " + QXSubstr(cloudId, 4, 4, "") + "]");
     }
     page.Add(title);
-    ErstelleAbschnittSeite(page, section, cabinets, pieces, pdf, pageNumber);
+    // The file still open is discarded when the print stops here.
+    if (!ErstelleAbschnittSeite(page, section, cabinets, pieces, pdf, pageNumber)) return;
   }
   if (KessaClosePdf(pdf, path, kPdfMessageLine, kCaller)) GetJtTools()->PdfView(path);
 }
 
-void CKRANZ_ZEICHNUNG::ErstelleAbschnittSeite(CXXPrintPage& page, long section, const CWyStringDataTable& cabinets,
+bool CKRANZ_ZEICHNUNG::ErstelleAbschnittSeite(CXXPrintPage& page, long section, const CWyStringDataTable& cabinets,
                                               const CWyStringDataTable& pieces, CXXPDFPages& pdf,
                                               long& pageNumber) const {
   CPolyline cabinetOutlines, pieceOutlines, widthLines, depthLines;
@@ -94,6 +115,7 @@ void CKRANZ_ZEICHNUNG::ErstelleAbschnittSeite(CXXPrintPage& page, long section, 
   ErmittleKranzOutlines(pieceOutlines, section, pieces);
   ErmittleBreitenMasslinien(widthLines, section, cabinets);
   ErmittleTiefenMasslinien(depthLines, depthValues, section, cabinets);
+  if (!CheckDrawable(section, {&cabinetOutlines, &pieceOutlines, &widthLines, &depthLines})) return false;
 
   // The run lies along the page: turned by its first cabinet's rotation, or to 90 degrees round a corner.
   CQxVectorDouble rotations;
@@ -118,7 +140,7 @@ void CKRANZ_ZEICHNUNG::ErstelleAbschnittSeite(CXXPrintPage& page, long section, 
   ZeichneEinzelteilListe(list, section, cabinets, pieces, width, height, newPage);
   if (!newPage) page.Add(list);
   pdf.SetPageData(++pageNumber, page, 1, true, 0);
-  if (!newPage) return;
+  if (!newPage) return true;
 
   CXXPrintPage listPage;
   CXXGraphController title;
@@ -128,4 +150,5 @@ void CKRANZ_ZEICHNUNG::ErstelleAbschnittSeite(CXXPrintPage& page, long section, 
   listPage.Add(title);
   listPage.Add(list);
   pdf.SetPageData(++pageNumber, listPage, 1, true, 0);
+  return true;
 }

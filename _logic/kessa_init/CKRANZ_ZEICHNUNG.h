@@ -56,8 +56,9 @@ class CKRANZ_ZEICHNUNG {
   // ---- The print (one page or two per section) ------------------------------------------------------------
   void SonderseiteDruck_Kranz() const;
   // Completes the page of one section (section drawing and parts list), hands it to the writer with the next
-  // page number, and a continuation page for the list when the list needs one.
-  void ErstelleAbschnittSeite(CXXPrintPage& page, long section, const CWyStringDataTable& cabinets,
+  // page number, and a continuation page for the list when the list needs one. A section whose geometry cannot be
+  // drawn (a number not finite or beyond 1,000 m) is told to the user and nothing of it is handed over: false.
+  bool ErstelleAbschnittSeite(CXXPrintPage& page, long section, const CWyStringDataTable& cabinets,
                               const CWyStringDataTable& pieces, CXXPDFPages& pdf, long& pageNumber) const;
 
   // ---- Collecting the runs and pieces ---------------------------------------------------------------------

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kExtentStart = 99999.0;
 constexpr double kMargin = 300.0;         // drawing units left and below the section
 constexpr double kTallTolerance = 100.0;  // a section this much taller than wide is still drawn as it is
 constexpr double kWidthDimOffset = 10.0;
@@ -112,8 +111,11 @@ void CKRANZ_ZEICHNUNG::ErmittleAusdehnung(double& width, double& height, double&
     width = height = minX = minY = 0.0;
     return;
   }
-  minX = minY = kExtentStart;
-  double maxX = -kExtentStart, maxY = -kExtentStart;
+  // The extent starts from the first vertex, so a section is measured alike wherever it stands.
+  const QxPoint& first = polyline.Vertices().front().point;
+  minX = first.x;
+  minY = first.y;
+  double maxX = first.x, maxY = first.y;
   for (const QxPolylineVertex& v : polyline.Vertices()) {
     minX = std::min(minX, v.point.x);
     minY = std::min(minY, v.point.y);

@@ -1,5 +1,7 @@
 #include "KessaKranzZeichnung.h"
 
+#include <vector>
+
 #include "DrawCrownEnd.h"
 #include "KessaCrownLookup.h"
 #include "KessaInitErrorFrame.h"
@@ -10,6 +12,7 @@
 #include "qx/core/CSearchLOList.h"
 #include "qx/core/QxString.h"
 #include "qx/files/CQxDateTime.h"
+#include "qx/files/QxMessageBox.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ namespace col = crown_production;
 
 constexpr const char* kCaller = "KessaKranzZeichnung";
 constexpr long kPdfMessageLine = 541;
+constexpr long kMessageBoxType = 3;
 
 constexpr double kScale = 0.04;
 constexpr double kLeftX = 20.0;        // page millimetres
@@ -53,6 +57,18 @@ CrownSectionRow ReadRow(const CWyStringDataTable& table, long row) {
           table.GetLong(col::kEndRight, row, 0),   table.GetLong(col::kShapeLeft, row, 0),
           table.GetLong(col::kShapeRight, row, 0), table.GetLong(col::kCount, row, 1),
           table.GetString(col::kText, row, ""),    table.GetDouble(col::kLength2, row, 100.0)};
+}
+
+// Whether the row's sizes can be drawn; when not, the user is told which piece and the print stops.
+bool CheckDrawable(const CrownSectionRow& row) {
+  const bool second = row.count > 1;
+  if (KessaDrawableMm(row.length) && KessaDrawableMm(row.depth) && (!second || KessaDrawableMm(row.length2))) {
+    return true;
+  }
+  QXMSGB(kPdfMessageLine, kCaller, kMessageBoxType, true,
+         "Das Kranzteil %s kann nicht gezeichnet werden (Länge %s, Tiefe %s%s) -->> Abbruch", row.article,
+         Qx2String(row.length), Qx2String(row.depth), second ? ", Länge 2 " + Qx2String(row.length2) : "");
+  return false;
 }
 
 // One piece from left over its length: both ends, the outline through the corners as the ends left them, and the
@@ -166,6 +182,11 @@ void KessaKranzZeichnung(const std::string& folder, const std::string& customer)
   frame.Guard([&] {
     CWyStringDataTable table;
     KessaKranzZeichnungSub_DatenErmitteln(table);
+    std::vector<CrownSectionRow> rows;
+    for (long row = 0; row < table.GetRowCount(); ++row) {
+      rows.push_back(ReadRow(table, row));
+      if (!CheckDrawable(rows.back())) return;
+    }
     GetQxMc()->UpdateSceneForOutput();
 
     const std::string path = folder + "/" + customer + CQxDateTime::GetCurrentDateTime_InternFormat() + ".pdf";
@@ -174,8 +195,8 @@ void KessaKranzZeichnung(const std::string& folder, const std::string& customer)
     ProductionSheets sheets(pdf);
     CXXGraphController drawing;
     const std::string font = KessaPrintFont();
-    for (long row = 0; row < table.GetRowCount(); ++row) {
-      DrawSection(drawing, ReadRow(table, row), font);
+    for (const CrownSectionRow& row : rows) {
+      DrawSection(drawing, row, font);
       sheets.Place(drawing);
     }
     sheets.Finish();

@@ -1,11 +1,14 @@
 #include "KessaPdfFile.h"
 
+#include <cmath>
+
 #include "KessaPathRules.h"
 #include "qx/files/QxMessageBox.h"
 
 namespace {
 
 constexpr long kMessageBoxType = 3;
+constexpr double kLargestDrawableMm = 1.0e6;
 
 bool Failed(const std::string& path, long line, const std::string& caller) {
   QXMSGB(line, caller, kMessageBoxType, true, "Die PDF-Datei konnte nicht geschrieben werden [%s] -->> Abbruch",
@@ -23,4 +26,8 @@ bool KessaOpenPdf(CXXPDFPages& pdf, const std::string& path, const std::string& 
 
 bool KessaClosePdf(CXXPDFPages& pdf, const std::string& path, long line, const std::string& caller) {
   return pdf.CloseFile() || Failed(path, line, caller);
+}
+
+bool KessaDrawableMm(double value) {
+  return std::isfinite(value) && std::fabs(value) <= kLargestDrawableMm;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qx/core/QxValue.h"
+#include "qx/diag/QxRecorder.h"
 #include "qx/files/QxTableRows.h"
 
 long SplitString(const std::string& text, const std::string& separator, CQxVectorString& out, bool /*flag*/) {
@@ -109,6 +110,30 @@ std::string FormatOne(const char* format, T value) {
   return out;
 }
 
+// The widest field and the most digits a conversion may ask for. Formats come from product data too: a width of
+// a billion would make the text a gigabyte long.
+constexpr unsigned kLargestWidth = 64;
+
+// Reads a run of digits from pos on; false when their number exceeds the largest width.
+bool BoundedNumber(const std::string& spec, std::string::size_type& pos) {
+  unsigned value = 0;
+  for (; pos < spec.size() && std::isdigit(static_cast<unsigned char>(spec[pos])) != 0; ++pos) {
+    value = value * 10 + static_cast<unsigned>(spec[pos] - '0');
+    if (value > kLargestWidth) return false;
+  }
+  return true;
+}
+
+// Whether the flags, width and precision of a conversion are flags, then a width, then "." and a precision (each
+// part optional), with width and precision at most the largest width.
+bool BoundedSpec(const std::string& spec) {
+  std::string::size_type pos = spec.find_first_not_of("-+ #0");
+  if (pos == std::string::npos) return true;
+  if (!BoundedNumber(spec, pos)) return false;
+  if (pos < spec.size() && spec[pos] == '.' && !BoundedNumber(spec, ++pos)) return false;
+  return pos == spec.size();
+}
+
 // Formats the conversion with the value converted to what the letter asks for.
 std::string FormatValue(const Conversion& c, long asLong, double asDouble, const std::string& asText) {
   const std::string flags = "%" + c.flagsWidthPrecision;
@@ -138,8 +163,15 @@ std::string FormatValue(const Conversion& c, long asLong, double asDouble, const
 std::string FormatWith(const std::string& format, long asLong, double asDouble, const std::string& asText) {
   const Conversion c = FindConversion(format);
   if (c.begin == std::string::npos) return Unescape(format);
-  return Unescape(format.substr(0, c.begin)) + FormatValue(c, asLong, asDouble, asText) +
-         Unescape(format.substr(c.end));
+  std::string value;
+  if (BoundedSpec(c.flagsWidthPrecision)) {
+    value = FormatValue(c, asLong, asDouble, asText);
+  } else {
+    value = format.substr(c.begin, c.end - c.begin);
+    QxRecorder::Get().Log("Qx2StringFormat: conversion " + value + " not formatted: its width or precision is " +
+                          "malformed or beyond " + std::to_string(kLargestWidth));
+  }
+  return Unescape(format.substr(0, c.begin)) + value + Unescape(format.substr(c.end));
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ TEST(CrownSectionDrawing, ExtentOfAPolyline) {
   r.AddVertex({-100, 50, 0});
   print.ErmittleAusdehnung(w, h, minX, minY, r);
   EXPECT_EQ((std::vector<double>{w, h, minX, minY}), (std::vector<double>{2500, 600, -100, 0}));
+  // Far from the origin, on either side, the extent is the same.
+  for (const QxPoint offset : {QxPoint{0, 300000, 0}, QxPoint{-300000, -300000, 0}, QxPoint{1e7, 0, 0}}) {
+    CPolyline far;
+    for (const QxPolylineVertex& v : r.Vertices()) far.AddVertex({v.point.x + offset.x, v.point.y + offset.y, 0});
+    print.ErmittleAusdehnung(w, h, minX, minY, far);
+    EXPECT_EQ((std::vector<double>{w, h, minX, minY}), (std::vector<double>{2500, 600, -100 + offset.x, offset.y}));
+  }
 }
 
 class SectionDrawing : public KessaPrintTest {

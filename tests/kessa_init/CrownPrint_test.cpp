@@ -30,6 +30,12 @@ class CrownPrint : public KessaPrintTest {
     for (const auto& call : scene.recorder().CallsNamed("PdfView")) paths.push_back(call.args.at(0));
     return paths;
   }
+  // Removes every object, the recorded pages and the recorder's entries: a fresh plan for the next case.
+  void ClearScene() {
+    while (scene.root()->GetChildCount() > 0) scene.mc().DeleteObject(scene.root()->GetChild(0));
+    scene.recorder().Reset();
+    QxPrintedPages::Get().Reset();
+  }
   // Two runs with one crown piece each.
   void TwoRuns() {
     const std::vector<CPO_QX*> first = Run("a", 2);
@@ -169,6 +175,86 @@ TEST_F(CrownPrint, ARunTurnedAsAWholeIsDrawnAlongThePage) {
   // Turned back by -90 degrees the run is 2000 wide and 600 deep: scale 0.1 / 2.0 (base 3000, 2 x 2000 / 3000).
   const QxPrintedDrawing& section = Pages()[0].drawings[1];
   EXPECT_NEAR(section.scale, 0.1 / (2.0 * 2000 / 3000), 1e-12);
+}
+
+// A page as plain values: per drawing its scale and position, per primitive its kind, text and points.
+std::vector<std::string> PageValues(const QxPrintedPage& page) {
+  std::vector<std::string> values;
+  for (const QxPrintedDrawing& drawing : page.drawings) {
+    values.push_back("drawing " + std::to_string(drawing.scale) + " " + std::to_string(drawing.pos.x) + " " +
+                     std::to_string(drawing.pos.y));
+    for (const QxGraphicPrimitive& p : drawing.primitives) {
+      std::string value = p.kind + " [" + p.text + "]";
+      for (const QxPoint& point : p.points) value += " " + std::to_string(point.x) + "," + std::to_string(point.y);
+      values.push_back(value);
+    }
+  }
+  return values;
+}
+
+TEST_F(CrownPrint, ARunIsDrawnAlikeWhereverItStands) {
+  // Two cabinets 1000 x 600 with one crown piece 2000 x 100 whose ends are cut by the end types of the run (offsets
+  // -16 and 16 over the depth of 100: 80.9 degrees).
+  const auto printAt = [&](double x, double y) {
+    ClearScene();
+    const std::vector<CPO_QX*> run = {Cabinet("c1", {1000, 600, 2000}, {x, y, 0}),
+                                      Cabinet("c2", {1000, 600, 2000}, {x + 1000, y, 0})};
+    RightNeighbour(run[0], run[1]);
+    Marks(run[0], true, false);
+    Marks(run[1], false, true);
+    run[0]->F_SS(FN_KESSA_KRANZANSCHLUSS_TYP_START_S, "ABSCHLUSS");
+    run[1]->F_SS(FN_KESSA_KRANZANSCHLUSS_TYP_ENDE_S, "ABSCHLUSS");
+    Piece("p", PieceParent("crown"), {2000, 100, 80}, {x, y + 600, 0}, {run[0], run[1]});
+    Print(out.string());
+    std::vector<std::vector<std::string>> pages;
+    for (const QxPrintedPage& page : Pages()) pages.push_back(PageValues(page));
+    return pages;
+  };
+  fs::create_directories(out);
+  const std::vector<std::vector<std::string>> near = printAt(0, 0);
+  ASSERT_EQ(near.size(), 1u);
+  ASSERT_EQ(Pages()[0].drawings.size(), 3u);  // title, section and the list beside it
+  EXPECT_NEAR(Pages()[0].drawings[1].scale, 0.1 / (2.0 * 2000 / 3000), 1e-12);
+  std::vector<std::string> angles;
+  for (const QxPrintedDrawing& drawing : Pages()[0].drawings) {
+    for (const QxGraphicPrimitive& p : drawing.primitives) {
+      if (p.text.find("Grad") != std::string::npos) angles.push_back(p.text);
+    }
+  }
+  EXPECT_EQ(angles, (std::vector<std::string>{"80.9 Grad", "80.9 Grad"}));
+  const struct { double x, y; } places[] = {{0, 300000}, {300000, 0}, {-250000, -400000}, {99998, 100001}};
+  for (const auto& place : places) {
+    EXPECT_EQ(printAt(place.x, place.y), near) << place.x << ", " << place.y;
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CrownPrint, ASectionThatCannotBeDrawnIsRefusedWithAMessage) {
+  fs::create_directories(out);
+  const struct {
+    const char* what;
+    QxPoint dim;
+    double pieceLength;
+  } cases[] = {
+      {"a cabinet wider than any room", {1e308, 600, 2000}, 1000},
+      {"a crown piece of 1e308", {1000, 600, 2000}, 1e308},
+      {"a cabinet 1,001 m wide", {1.001e6, 600, 2000}, 1000},
+  };
+  for (const auto& c : cases) {
+    ClearScene();
+    Run("a", 1);  // a section that can be drawn comes first
+    CPO_QX* cabinet = Cabinet("big", c.dim, {0, 5000, 0});
+    Marks(cabinet, true, true);
+    Piece("p", PieceParent("crown"), {c.pieceLength, 100, 80}, {0, 5600, 0}, {cabinet});
+    Print(out.string());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"61 CKRANZ_ZEICHNUNG::SonderseiteDruck_Kranz: Der Kranzabschnitt 2 "
+                                                   "kann nicht gezeichnet werden: seine Maße sind ungültig oder "
+                                                   "größer als 1000 m -->> Abbruch"})
+        << c.what;
+    EXPECT_TRUE(FileNames(out).empty()) << c.what;
+    EXPECT_TRUE(Pages().empty()) << c.what;
+    EXPECT_TRUE(Viewed().empty()) << c.what;
+  }
 }
 
 TEST_F(CrownPrint, AnErrorDuringThePrintIsHandledByTheCallbacksFrame) {

@@ -141,6 +141,60 @@ TEST_F(CrownPdf, AnUnsafeCustomerNumberWritesNothingAnywhere) {
   EXPECT_EQ(files, std::vector<std::string>{"scenario.json"});
 }
 
+TEST_F(CrownPdf, TheRecordedPagesAreThePagesOfTheFile) {
+  // A section whose second piece cannot be drawn stops the drawing with a message naming it before anything is
+  // written; sections that can be drawn give a file holding every page recorded.
+  const auto sections = [](std::vector<double> lengths, double length2) {
+    nlohmann::json list = nlohmann::json::array();
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      nlohmann::json section = Section("KV10.S" + std::to_string(i + 1), lengths[i]);
+      if (lengths[i] > 1e300) {
+        section["long"]["4001216"] = 2;
+        section["double"]["4001218"] = length2;
+      }
+      list.push_back(section);
+    }
+    return list;
+  };
+  std::vector<double> twentyFive(25, 1200.0);
+  std::vector<double> withHuge = twentyFive;
+  withHuge[12] = 1e308;
+  const struct {
+    const char* what;
+    nlohmann::json sections;
+    std::string message;  // empty: the file is written
+  } cases[] = {
+      {"25 sections", sections(twentyFive, 0), ""},
+      {"a section of 1e308 with a second piece of 1e308", sections(withHuge, 1e308),
+       "541 KessaKranzZeichnung: Das Kranzteil KV10.S13 kann nicht gezeichnet werden (Länge 1e+308, Tiefe 75, "
+       "Länge 2 1e+308) -->> Abbruch"},
+      {"a section of 1e308 with a second piece of 1200", sections(withHuge, 1200),
+       "541 KessaKranzZeichnung: Das Kranzteil KV10.S13 kann nicht gezeichnet werden (Länge 1e+308, Tiefe 75, "
+       "Länge 2 1200) -->> Abbruch"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(work);
+    const nlohmann::json result = Run(ProductionScenario(Folder("sap"), "12345", c.sections));
+    const fs::path pdf = work / "sap" / "1234520261214100000.pdf";
+    std::size_t filePages = 0;
+    if (fs::exists(pdf)) {
+      const std::string info = Info(pdf);
+      const std::size_t at = info.find("Pages:");
+      ASSERT_NE(at, std::string::npos) << c.what << info;
+      filePages = static_cast<std::size_t>(std::stoi(info.substr(at + 6)));
+    }
+    EXPECT_EQ(result["pages"].size(), filePages) << c.what;
+    if (c.message.empty()) {
+      EXPECT_GT(filePages, 1u) << c.what;
+      EXPECT_TRUE(result["messages"].empty()) << c.what;
+    } else {
+      EXPECT_EQ(filePages, 0u) << c.what;
+      EXPECT_EQ(result["messages"], nlohmann::json::array({c.message})) << c.what;
+      EXPECT_TRUE(result["files"].empty()) << c.what;
+    }
+  }
+}
+
 TEST_F(CrownPdf, CrownPrintOfTwoRunsIsALandscapePdfOfTwoPages) {
   const nlohmann::json cabinet = {{"type", 30016}, {"dim", {1000, 600, 2200}}, {"keys", {4002038}}};
   nlohmann::json first = cabinet, second = cabinet;

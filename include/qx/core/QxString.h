@@ -19,6 +19,8 @@ std::string Qx2String(double value);
 // The value rounded to at most the given number of decimals, written without trailing zeros ("73.3", "1000").
 std::string Qx2String(double value, long decimals);
 // printf-like formatting that is safe for any argument width: %d/%i/%ld take a long, %f/%g/%e a double, %s a text.
+// Formats come from product data too, so a width or precision is at most 64: a conversion asking for more (or whose
+// flags, width and precision are not in that order) is written as it stands, with a log line.
 std::string Qx2StringFormat(const std::string& format, long value);
 std::string Qx2StringFormat(const std::string& format, double value);
 std::string Qx2StringFormat(const std::string& format, const std::string& value);

@@ -7,6 +7,11 @@
 // pointed to stays unchanged. OpenFile fails when the folder does not exist, the target names a folder or the new
 // file cannot be made; CloseFile fails when nothing is open or the file cannot be completed. A file still open
 // when the writer goes away is discarded. Every page of a file closed successfully is recorded (QxPrintedPages).
+//
+// A page that cannot be drawn is not drawn: one holding a number that is not finite, a point farther than 1,000 m
+// from the sheet or a text taller than the sheet is refused before drawing, and a page cairo fails to draw is lost.
+// Either is logged ("SetPageData: <file>: page <n> not drawn: <why>") and makes CloseFile fail, so no file is
+// claimed with pages missing.
 
 #include <memory>
 #include <string>
@@ -28,5 +33,7 @@ class CXXPDFPages {
 
  private:
   struct OpenPdf;
+  // Draws the page onto the open file; answers cairo's error, empty when the page was drawn.
+  std::string Render(const CXXPrintPage& page, bool landscape);
   std::unique_ptr<OpenPdf> open_;
 };

@@ -2,6 +2,8 @@
 
 #include "qx/core/CQxMath3D.h"
 #include "qx/core/QxString.h"
+#include "qx/diag/QxRecorder.h"
+#include "qx/files/QxFormat.h"
 
 namespace {
 
@@ -38,6 +40,38 @@ TEST(QxString, FormatTakesAnyNumberWidthSafely) {
   EXPECT_EQ(Qx2StringFormat("%.2f mm", 12.345), "12.35 mm");
   EXPECT_EQ(Qx2StringFormat("%d%%", 35.7), "35%");
   EXPECT_EQ(Qx2StringFormat("[%s]", std::string("x")), "[x]");
+}
+
+TEST(QxString, FormatWidthsAndPrecisionsFromDataAreBounded) {
+  // A format from product data may ask for any width: beyond 64 the conversion is written as it stands and logged.
+  const struct {
+    const char* format;
+    std::string text;
+    bool logged;
+  } cases[] = {
+      {"%999999999s Grad", "%999999999s Grad", true},
+      {"%.999999999f Grad", "%.999999999f Grad", true},
+      {"%065d|", "%065d|", true},
+      {"%1.65e", "%1.65e", true},
+      {"%1-2d", "%1-2d", true},  // flags after the width: not a conversion to hand on
+      {"%64s|", std::string(60, ' ') + "80.9|", false},
+      {"%-8.3f|", "80.900  |", false},
+      {"%00000000000000000000000005d", "00080", false},  // zeros are flags, not width
+      {"%.64s", "80.9", false},
+  };
+  for (const auto& c : cases) {
+    QxRecorder::Get().Reset();
+    EXPECT_EQ(Qx2StringFormat(c.format, 80.9), c.text) << c.format;
+    ASSERT_EQ(QxRecorder::Get().LogLines().size(), c.logged ? 1u : 0u) << c.format;
+    if (c.logged) {
+      EXPECT_NE(QxRecorder::Get().LogLines()[0].find("beyond 64"), std::string::npos);
+    }
+  }
+  // The formatter of log and message texts takes each conversion through the same bound.
+  QxRecorder::Get().Reset();
+  EXPECT_EQ(QxFormat("%s: %2147483647d mm", "Breite", 600L), "Breite: %2147483647d mm");
+  EXPECT_EQ(QxRecorder::Get().LogLines().size(), 1u);
+  QxRecorder::Get().Reset();
 }
 
 TEST(QxString, SubstringAndReplaceStayInsideTheText) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "QxTempFolder.h"
 #include "QxTestScene.h"
@@ -106,6 +109,64 @@ TEST(CXXPDFPages, FailuresLeaveNoFileAndRecordNoPage) {
   }
   EXPECT_EQ(FilesIn(folder.path()), (std::vector<std::string>{"taken.pdf"}));
   EXPECT_TRUE(QxPrintedPages::Get().Pages().empty());
+}
+
+TEST(CXXPDFPages, APageThatCannotBeDrawnFailsTheFileAndIsLogged) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    std::function<void(CXXGraphController&)> add;
+    const char* why;  // empty: the page is drawn
+  } cases[] = {
+      {"a line 1e308 long", [](CXXGraphController& d) { d.AddLine(0, 0, 1e308, 0, true); }, "a point lies beyond"},
+      {"a line to infinity", [&](CXXGraphController& d) { d.AddLine(0, 0, inf, 0, true); }, "a point lies beyond"},
+      {"a dimension not a number",
+       [](CXXGraphController& d) { d.AddDimHorizontal(0, 0, std::nan(""), 0, 0, 10, "1", 0, 0, true, 0); },
+       "a point lies beyond"},
+      {"a point 1,001 m off the sheet", [](CXXGraphController& d) { d.AddLine(0, 0, 0, 1.001e6 / 0.04, true); },
+       "a point lies beyond"},
+      {"a point 999 m off the sheet", [](CXXGraphController& d) { d.AddLine(0, 0, 0, 0.999e6 / 0.04, true); }, ""},
+      {"a text taller than the sheet",
+       [](CXXGraphController& d) { d.AddText(0, 0, 298.0, 0.0, 7, "x", "Arial", true); }, "a text is taller"},
+      {"a text as tall as the sheet", [](CXXGraphController& d) { d.AddText(0, 0, 297.0, 0.0, 7, "x", "Arial", true); },
+       ""},
+      {"a text turned by no number",
+       [](CXXGraphController& d) { d.AddText(0, 0, 2.0, std::nan(""), 7, "x", "Arial", true); }, "a text is taller"},
+      {"an arc of infinite radius",
+       [&](CXXGraphController& d) {
+         d.AddDimAngle({0, 0, 0}, {1, 1, 0}, {-1, 0, 0}, inf, "45", 0, 9, true, 0.0);
+       },
+       "an angle dimension's arc"},
+      {"a drawing of infinite scale", [&](CXXGraphController& d) { d.SetScale(inf); }, "a drawing lies beyond"},
+  };
+  for (const auto& c : cases) {
+    QxTestScene scene;
+    QxTempFolder folder;
+    const std::string path = (folder / "out.pdf").string();
+    CXXPrintPage bad = SamplePage();
+    CXXGraphController drawing;
+    drawing.SetScale(0.04);
+    c.add(drawing);
+    bad.Add(drawing);
+    CXXPDFPages pdf;
+    ASSERT_TRUE(pdf.OpenFile(path));
+    pdf.SetPageData(1, SamplePage(), 1, false, 0);
+    pdf.SetPageData(2, bad, 1, true, 0);
+    pdf.SetPageData(3, SamplePage(), 1, false, 0);
+    const bool drawn = std::string(c.why).empty();
+    EXPECT_EQ(pdf.CloseFile(), drawn) << c.what;
+    const auto& log = scene.recorder().LogLines();
+    if (drawn) {
+      EXPECT_EQ(QxPrintedPages::Get().Pages().size(), 3u) << c.what;
+      EXPECT_TRUE(log.empty()) << c.what;
+      continue;
+    }
+    // Nothing is claimed: no file, no page recorded, and the page that failed is logged.
+    EXPECT_TRUE(FilesIn(folder.path()).empty()) << c.what;
+    EXPECT_TRUE(QxPrintedPages::Get().Pages().empty()) << c.what;
+    ASSERT_EQ(log.size(), 1u) << c.what;
+    EXPECT_EQ(log[0].rfind("SetPageData: " + path + ": page 2 not drawn: " + c.why, 0), 0u) << c.what << ": " << log[0];
+  }
 }
 
 }  // namespace
