@@ -97,4 +97,30 @@ TEST_F(Beimoebelbett, BenchOfABenchLineAndOfAnyOtherLine) {
   EXPECT_FALSE(refused->Strings().count(ATTR_COMPLETE_ARTICLE_NO));
 }
 
+// Each of the four bench lines takes its article number as the bench article and queries the bed model by its
+// upholstery ("WORB" and "PILT" by finish 570 instead of 500); any other line looks the bench article up and queries
+// the plain model with "_alu" in fourth place.
+TEST_F(Beimoebelbett, EveryBenchLineAndAnOtherLineFindTheirModelAndArticle) {
+  const struct {
+    const char* line;
+    const char* graphic;
+    const char* complete;
+  } cases[] = {
+      {"TIRN", "457_X", "TF1.457"}, {"KASP", "457_X", "TF1.457"}, {"WORB", "457_X", "TL1.457"},
+      {"PILT", "457_X", "TL1.457"}, {"SOLT", "457", "BA1.BK7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    CPO_QX* bench = Place(TYPEID_BEIMOEBEL_BETTBANK, "TIRN", {1200, 400, 450}, {4000.0 * ++placed_, 0, 0},
+                          {{500, "filz"}, {508, "samt"}, {570, "leder"}}, "457");
+    bench->AddString(ATTR_TYPE_CODE_1, c.line, true);
+    bench->AddString(ATTR_STRING_10580, "X", true);
+    Pass();
+
+    EXPECT_EQ(KessaChildGraphicName(bench, "10.0"), c.graphic);
+    EXPECT_EQ(bench->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), c.complete);
+    EXPECT_EQ(AddonMarker(bench, "1272.125"), "");
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The QOLB sliding-door wardrobe and its fronts: the preferred combination of both program groups, the object linked
-// to a combination (also when it is gone), the children and surcharges the host does not give, and the front's run.
+// to a combination (also when it is gone) with the glass front that follows the carcass colour, the children and
+// surcharges the host does not give, and the front's run.
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,30 @@ TEST(QolbWardrobe, LinkedCombinationWritesTheObjectFoundAndSkipsAMissingOne) {
     EXPECT_EQ(wardrobe->GetStringLocal(kFront, "-"), "basalt_farbglas");
     EXPECT_NE(KessaChild(wardrobe, "160.1"), nullptr);
     EXPECT_TRUE(fresh.scene.recorder().Diagnostics().empty());
+  }
+}
+
+// Under a combination whose glass front follows the carcass, each carcass colour of the colour table gives its glass
+// front; any other carcass colour leaves the front as chosen.
+TEST(QolbWardrobe, TheGlassFrontFollowsEachCarcassColourOfTheTable) {
+  const struct {
+    const char* carcass;
+    const char* front;
+  } cases[] = {{"alpinweiss", "kristallweiss_farbglas"},
+               {"seidengrau", "seidengrau_farbglas"},
+               {"graphit", "basalt_farbglas"},
+               {"seidengrau_matt", "glas"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.carcass);
+    QolbScene fresh;
+    CPO_QX* wardrobe = fresh.Wardrobe("QOLB", "S200");
+    wardrobe->AddString(kCarcass, c.carcass, true);
+    wardrobe->AddString(ATTR_LINKED_GUID, "bed", true);
+    wardrobe->AddString(ATTR_PREFERRED_COMBINATION_ID, "V1", true);
+
+    fresh.scene.mc().HostRun(wardrobe);
+
+    EXPECT_EQ(wardrobe->GetStringLocal(kFront, "-"), c.front);
   }
 }
 
