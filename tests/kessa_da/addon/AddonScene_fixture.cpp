@@ -130,3 +130,22 @@ bool HasRedBox(const CPO_QX* object, const std::string& code) {
   const auto& boxes = object->RedBoxes();
   return std::find(boxes.begin(), boxes.end(), code) != boxes.end();
 }
+
+long AddonCaseFinishKey(std::size_t index, long property) {
+  return static_cast<long>(60 + index) * 100000 + property;
+}
+
+std::map<std::string, KessaTables> AddonCaseTables(const std::vector<std::string>& programs,
+                                                   const std::vector<long>& properties, const KessaTables& bySuffix) {
+  std::map<std::string, KessaTables> tables;
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    std::string rows;
+    for (const long property : properties) {
+      rows += std::to_string(property) + "~" + std::to_string(AddonCaseFinishKey(i, property)) + "\n";
+    }
+    KessaTables& program = tables[programs[i]];
+    program[programs[i] + "-ausfuehrungen"] = rows;
+    for (const auto& [suffix, content] : bySuffix) program[programs[i] + suffix] = content;
+  }
+  return tables;
+}

@@ -97,25 +97,15 @@ TEST(SpiegelProgramGroups, EveryProgramFindsItsModelNumberByItsGroupsFinishesAnd
   };
   // The finishes by property: A the carcass, H the handle, B the program's own finish (511, 528 or 570).
   const std::map<long, std::string> finishes = {{500, "fa"}, {503, "fh"}, {511, "fb"}, {528, "fl"}, {570, "fp"}};
-  const auto key = [](std::size_t program, long property) {
-    return static_cast<long>(60 + program) * 100000 + property;
-  };
-  std::map<std::string, KessaTables> tables;
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    std::string rows;
-    for (const auto& [property, finish] : finishes) {
-      rows += std::to_string(property) + "~" + std::to_string(key(i, property)) + "\n";
-    }
-    const std::string program = cases[i].program;
-    tables[program] = {
-        {program + "-ausfuehrungen", rows},
-        {program + "-ctp", KessaActiveFinishRows({{"BEIMOEBEL_KORPUS", 500}, {"BEIMOEBEL_GRIFF", 503}})},
-        {program + "-q-modellnr",
-         "OUT~fa~~~fh\nKOR~fa~korpus\nUNI~fb~uni\nKEW~fb~weiss_hg~griff_chrom\nB511~fb\nB528~fl\nB570~fp\n"},
-        {program + "-q-beimoebelmodellnr", "KIM~fa~fa~fh\n"},
-        {program + "-q-beimmodellnr", "BXM12~fb~uni~holz_dekor\n"},
-    };
-  }
+  std::vector<std::string> programs;
+  for (const auto& c : cases) programs.push_back(c.program);
+  const std::map<std::string, KessaTables> tables = AddonCaseTables(
+      programs, {500, 503, 511, 528, 570},
+      {{"-ctp", KessaActiveFinishRows({{"BEIMOEBEL_KORPUS", 500}, {"BEIMOEBEL_GRIFF", 503}})},
+       {"-q-modellnr",
+        "OUT~fa~~~fh\nKOR~fa~korpus\nUNI~fb~uni\nKEW~fb~weiss_hg~griff_chrom\nB511~fb\nB528~fl\nB570~fp\n"},
+       {"-q-beimoebelmodellnr", "KIM~fa~fa~fh\n"},
+       {"-q-beimmodellnr", "BXM12~fb~uni~holz_dekor\n"}});
   QxTestScene scene;
   KessaTestData data(tables);
   ASSERT_TRUE(data.errors().empty()) << data.errors().front();
@@ -125,7 +115,7 @@ TEST(SpiegelProgramGroups, EveryProgramFindsItsModelNumberByItsGroupsFinishesAnd
     CPO_QX* mirror = scene.Place(TYPEID_SPIEGEL, "kessa", nullptr, {600, 30, 1200}, {2000.0 * i, 0, 1000});
     mirror->AddString(ATTR_PROGRAM_CODE, cases[i].program, true);
     mirror->AddString(ATTR_ARTICLE_NO, "SP60", true);
-    for (const auto& [property, finish] : finishes) mirror->AddString(key(i, property), finish, true);
+    for (const auto& [property, finish] : finishes) mirror->AddString(AddonCaseFinishKey(i, property), finish, true);
     mirrors.push_back(mirror);
   }
 

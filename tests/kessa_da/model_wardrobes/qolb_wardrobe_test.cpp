@@ -38,10 +38,12 @@ KessaTables Program(const std::string& program, const std::string& preferredMode
        "*~CTP_KESSA_KRANZPP_HOEHE_DZ_D~PP~~50\n"}};
 }
 
-// An other program (QOLB) and a listed one (QON2), each with one preferred combination.
+// An other program (QOLB) and the listed ones (QON2, QONG, QORG), each with one preferred combination.
 const std::map<std::string, KessaTables> kData = {
     {"QOLB", Program("QOLB", "W1~chrom~graphit~glas\n", "77~famG~T2\nV1ART~glas~V1\n")},
     {"QON2", Program("QON2", "WL~chrom~graphit~glas~stripe\n", "ZL~famG~K12\n")},
+    {"QONG", Program("QONG", "WL~chrom~graphit~glas~stripe\n", "ZL~famG~K12\n")},
+    {"QORG", Program("QORG", "WL~chrom~graphit~glas~stripe\n", "ZL~famG~K12\n")},
     {"_global", {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n"}}},
 };
 
@@ -106,6 +108,8 @@ TEST(QolbWardrobe, PreferredCombinationOfBothProgramGroups) {
       {"QOLB", "line_1", "T2", "K12", "W1.K772", "Front_line", false, false},
       {"QOLB", "line_1", "none", "K12", "KM.KORP", "Front_line", true, false},
       {"QON2", "stripe", "", "K12", "WL.ZL", "Front_stripe", false, false},
+      {"QONG", "stripe", "", "K12", "WL.ZL", "Front_stripe", false, false},
+      {"QORG", "stripe", "", "K12", "WL.ZL", "Front_stripe", false, false},
       {"QON2", "stripe", "", "K99", "WL.", "Front_stripe", false, true},
   };
   for (const auto& c : cases) {
