@@ -67,6 +67,23 @@ TEST_F(Beimoebelbett, ModelNumberSuffixAndPositions) {
   EXPECT_EQ(KessaChild(grouped, "102.12131"), nullptr);
 }
 
+// Each bed program orders the whole article number and no custom-make position; any other program orders the
+// article's first four characters with the custom-make position.
+TEST_F(Beimoebelbett, EveryBedProgramOrdersItsWholeArticle) {
+  const struct {
+    const char* program;
+    bool bedProgram;
+  } cases[] = {{"31BX", true}, {"31LM", true}, {"KR27", true}, {"MX01", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    CPO_QX* bed = Bed(c.program, 1800, {}, "52001");
+    Pass();
+    const std::string complete = bed->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, "");
+    EXPECT_EQ(complete.substr(complete.find('.')), c.bedProgram ? ".52001" : ".5200");
+    EXPECT_EQ(KessaChild(bed, "102.12131") != nullptr, !c.bedProgram);
+  }
+}
+
 TEST_F(Beimoebelbett, DropOntoAnythingButAPanelIsTheHostsDefaultDrop) {
   CPO_QX* cabinet = Place(TYPEID_BEIMOEBEL_SCHRANK, "31BX", {800, 400, 700}, {0, 0, 0});
   CPO_QX* bed = Bed("MX01", 1400, {}, "B1");
