@@ -55,9 +55,31 @@ TEST(RoofHeightCheck, ARoofAngleAboveTheFamilyLimitMarksTheObject) {
   }
 }
 
-// A base-and-attachment unit 1000 x 600 x 2000 at the origin, a cabinet-system neighbour to its right and, where a
-// case asks for them, a wall of the room beyond and a cabinet 30 mm to its right; the program's outer side is 19 mm,
-// its middle side 16 mm.
+// The scene of one wall-distance case: a base-and-attachment unit 1000 x 600 x 2000 of the form at the origin and,
+// where the case asks for one, a cabinet-system neighbour to its right; the program's outer side is 19 mm, its middle
+// side 16 mm.
+struct WallScene {
+  explicit WallScene(const std::string& form) {
+    RegisterKessaLibrary(scene.mc());
+    unit = scene.PlaceNamed("u", TYPEID_SCHRANK, "kessa", nullptr, {1000, 600, 2000});
+    unit->AddString(ATTR_PROGRAM_CODE, "P6", true);
+    unit->F_SS(QX_CFT, form);
+  }
+  // The unit's cabinet-system neighbour on its right, the gap away, of the depth and form.
+  CPO_QX* RightNeighbour(double gap, double depth, const std::string& form) {
+    CPO_QX* right = scene.PlaceNamed("n", TYPEID_SCHRANK, "kessa", nullptr, {1000, depth, 2000}, {1000 + gap, 0, 0});
+    right->F_SS(QX_CFT, form);
+    unit->F_SS(FN_QX_GA_GUID_NACHBAR_RECHTS_S, "n");
+    return right;
+  }
+
+  QxTestScene scene;
+  KessaTestData data{{{"P6", {{"P6-ctp", "*~CTP_QX_AUSSENSEITE_DICKE_D~~~19\n*~CTP_QX_MITTELSEITE_DICKE_D~~~16\n"}}}}};
+  CPO_QX* unit = nullptr;
+};
+
+// A case of the unit with its right neighbour and, where the case asks for them, a wall of the room beyond and a
+// cabinet 30 mm to its right.
 struct WallCase {
   const char* name;
   KessaWandtestForm form = KessaWandtestForm::kSchrank;
@@ -102,20 +124,13 @@ TEST(WallDistanceCheck, TheUnitIsMarkedWhereItStandsOffItsNeighbourOrTheWall) {
   };
   for (const WallCase& c : cases) {
     SCOPED_TRACE(c.name);
-    QxTestScene scene;
-    KessaTestData data(
-        {{"P6", {{"P6-ctp", "*~CTP_QX_AUSSENSEITE_DICKE_D~~~19\n*~CTP_QX_MITTELSEITE_DICKE_D~~~16\n"}}}});
-    RegisterKessaLibrary(scene.mc());
-    CPO_QX* unit = scene.PlaceNamed("u", TYPEID_SCHRANK, "kessa", nullptr, {1000, 600, 2000});
-    unit->AddString(ATTR_PROGRAM_CODE, "P6", true);
-    unit->F_SS(QX_CFT, c.ownForm);
+    WallScene wall(c.ownForm);
+    QxTestScene& scene = wall.scene;
+    CPO_QX* unit = wall.unit;
     if (c.gap >= 0.0) {
-      CPO_QX* right =
-          scene.PlaceNamed("n", TYPEID_SCHRANK, "kessa", nullptr, {1000, c.neighbourDepth, 2000}, {1000 + c.gap, 0, 0});
-      right->F_SS(QX_CFT, c.neighbourForm);
+      CPO_QX* right = wall.RightNeighbour(c.gap, c.neighbourDepth, c.neighbourForm);
       right->F_SS(FN_QX_PLANTYPE_CONSTR_TYPE_S, c.neighbourConstruction);
       right->AddLong(ATTR_LONG_10448, c.neighbourCheckBits, true);
-      unit->F_SS(FN_QX_GA_GUID_NACHBAR_RECHTS_S, "n");
     }
     if (c.wallGap >= 0.0) QxSetRoomWalls(scene.mc(), {{{10, 3000, 2600}, {1000 + c.wallGap, -1000, 0}, {}}});
     if (c.cabinetRight) scene.PlaceNamed("c", TYPEID_SCHRANK, "kessa", nullptr, {1000, 600, 2000}, {1030, 0, 0});
@@ -131,6 +146,34 @@ TEST(WallDistanceCheck, TheUnitIsMarkedWhereItStandsOffItsNeighbourOrTheWall) {
     EXPECT_EQ(marker->GetStringLocal(ATTR_MARKER_MESSAGE, ""), "10");
     EXPECT_EQ(marker->GetDim(), (QxPoint{1000, 620, 2000}));
     EXPECT_EQ(marker->GetPos(), (QxPoint{0, -20, 0}));
+  }
+}
+
+// The cabinet forms read the gap to the right neighbour from their form outline: the unit's own outline replaces its
+// right edges, and a neighbour of a cabinet form is measured from its back corner moved forward by its depth offset.
+// Both the outline and the offset are set so that the gap is off only where the form counts; the end forms "5_L" and
+// "5_R" never mark.
+TEST(WallDistanceCheck, EveryCabinetFormIsMeasuredByItsOutline) {
+  const struct {
+    const char* own;
+    const char* neighbour;
+    bool marked;
+  } cases[] = {
+      {"1", "", true},    {"6", "", true},  {"2", "", true}, {"2_BS", "", true}, {"5_L", "", false},
+      {"5_R", "", false}, {"0", "", false}, {"", "1", true}, {"", "6", true},    {"", "2", true},
+      {"", "2_BS", true}, {"", "0", false}, {"", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("own ") + c.own + ", neighbour " + c.neighbour);
+    WallScene wall(c.own);
+    // The front edge of the outline is the unit's, its back edge stands 10 mm in.
+    wall.unit->SetOutlinePoints({{1000, 0, 2000}, {990, 600, 2000}});
+    wall.RightNeighbour(19.0, 600.0, c.neighbour)->AddDouble(ATTR_DOUBLE_10550, 300, true);
+    QxHostAnswers::Get().Set("GetSonderanfertigungIstZustand", 0L);
+
+    KessaPruefeAbstandZurWand(*wall.unit, KessaWandtestForm::kSchrank);
+
+    EXPECT_EQ(Marker(wall.scene, wall.unit, "1234.123") != nullptr, c.marked);
   }
 }
 

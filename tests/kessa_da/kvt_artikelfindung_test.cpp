@@ -26,11 +26,18 @@ const KessaTables kKvtTables = {
     {"-progproperties",
      "4100501~weiss~~~~~dekor\n4100501~grauspiegel~~~~~farbglas\n4100501~kristallweiss_mattglas~~~~~mattglas\n"
      "4100501~sahara_farbglas~~~~~farbglas\n4100501~seidengrau~~~~~dekor\n"
+     "4100501~broncespiegel~~~~~farbglas\n4100501~weissspiegel~~~~~farbglas\n"
+     "4100501~sahara_mattglas~~~~~mattglas\n4100501~schwarz_mattglas~~~~~mattglas\n"
+     "4100501~fango_mattglas~~~~~mattglas\n4100501~seidengrau_mattglas~~~~~mattglas\n"
+     "4100501~champagner_mattglas~~~~~mattglas\n4100501~weiss_mattglas~~~~~mattglas\n"
      "4100503~g1~~~~~XY\n4100503~g0~~~~~\n"
      "4100510~1a_teilmassiv~~~~~teilmassiv\n4100510~9a_dekor~~~~~123456789\n"},
     {"-q-modellnr",
      "M1234~weiss~weiss~dekor\nMQ~weiss~weiss~teilmassiv\nAB~weiss~grauspiegel~dekor\n"
-     "MS~weiss~sahara_mattglas~dekor\nH77~weiss~weiss\n"},
+     "MS~weiss~sahara_mattglas~dekor\nH77~weiss~weiss\n"
+     "GK~grau~kristallweiss_mattglas~dekor\nGS~grau~sahara_mattglas~dekor\nGZ~grau~schwarz_mattglas~dekor\n"
+     "GF~grau~fango_mattglas~dekor\nGG~grau~seidengrau_mattglas~dekor\nGC~grau~champagner_mattglas~dekor\n"
+     "GX~grau~champagner_farbglas~dekor\n"},
     {"-q-zubehoermodnr", "Z1~weiss\n"},
     {"-ctp", "REG~CTP_KESSA_FRONT_VORH_L~~~1\n"},
 };
@@ -191,9 +198,17 @@ TEST_F(KvtArticles, MixedFrontsAreAdmittedOnlyInTheirFinishes) {
   };
   const Case cases[] = {
       {"mirror in grey mirror", "mix_spiegel", "grauspiegel", "mischspiegel", 1, {}, "AB"},
+      {"mirror in bronze mirror", "mix_spiegel", "broncespiegel", "mischspiegel", 1, {}, ""},
       {"mirror in white", "mix_spiegel", "weiss", "mischspiegel", 1, {"1272.132=30"}, "MXY234"},
+      {"mirror in an unlisted mirror", "mix_spiegel", "weissspiegel", "mischspiegel", 1, {"1272.132=30"}, ""},
       {"glass in matt glass", "mix_glas", "kristallweiss_mattglas", "mischglas", 2, {}, ""},
+      {"glass in sahara matt glass", "mix_glas", "sahara_mattglas", "mischglas", 2, {}, "MS"},
+      {"glass in black matt glass", "mix_glas", "schwarz_mattglas", "mischglas", 2, {}, ""},
+      {"glass in fango matt glass", "mix_glas", "fango_mattglas", "mischglas", 2, {}, ""},
+      {"glass in silk grey matt glass", "mix_glas", "seidengrau_mattglas", "mischglas", 2, {}, ""},
+      {"glass in champagne matt glass", "mix_glas", "champagner_mattglas", "mischglas", 2, {}, ""},
       {"glass in white", "mix_glas", "weiss", "mischglas", 2, {"1272.131=29"}, "MXY234"},
+      {"glass in an unlisted matt glass", "mix_glas", "weiss_mattglas", "mischglas", 2, {"1272.131=29"}, ""},
       // A coloured glass is queried as its matt counterpart.
       {"glass in coloured glass", "mix_glas", "sahara_farbglas", "mischglas", 2, {"1272.131=29"}, "MS"},
       {"plain mixed front", "mix_uni", "grauspiegel", "farbglas", -1, {}, "AB"},
@@ -278,6 +293,124 @@ TEST_F(KvtArticles, CombinationsThatCannotBeDeliveredAreFlagged) {
 TEST_F(KvtArticles, AWardrobeMeetingTheRoofIsFlagged) {
   ASSERT_EQ(QxSetRoomRoof(scene.mc(), {2, 8, 1200.0, 2600.0, 1400.0, 0.0}), "");
   EXPECT_EQ(Run(Wardrobe{})->RedBoxes(), std::vector<std::string>{"35"});
+}
+
+// Each part-solid design is searched as its decor twin.
+TEST_F(KvtArticles, EveryPartSolidDesignIsSearchedAsItsDecorTwin) {
+  const struct {
+    const char* design;
+    const char* searched;
+  } cases[] = {
+      {"1a_teilmassiv", "1a_dekor"}, {"1b_teilmassiv", "1b_dekor"},      {"4a_teilmassiv", "4a_dekor"},
+      {"5a_teilmassiv", "5a_dekor"}, {"5b_teilmassiv", "5b_dekor"},      {"6a_teilmassiv", "6a_dekor"},
+      {"7a_teilmassiv", "7a_dekor"}, {"8a_teilmassiv", "8a_teilmassiv"},
+  };
+  for (const auto& c : cases) {
+    Wardrobe w;
+    w.design = c.design;
+    w.width = 1500;
+    Run(w);
+
+    EXPECT_EQ(Searched().second, c.searched) << c.design;
+  }
+}
+
+// A glass mixed front of one design queries each listed coloured glass as its matt counterpart; another coloured
+// glass is queried as it is.
+TEST_F(KvtArticles, EveryColouredGlassOfAGlassMixedFrontIsQueriedAsItsMattCounterpart) {
+  const struct {
+    const char* front;
+    const char* model;
+  } cases[] = {
+      {"kristallweiss_farbglas", "GK"}, {"sahara_farbglas", "GS"},     {"schwarz_farbglas", "GZ"},
+      {"fango_farbglas", "GF"},         {"seidengrau_farbglas", "GG"}, {"champagner_farbglas", "GX"},
+  };
+  for (const auto& c : cases) {
+    Wardrobe w;
+    w.carcass = "grau";
+    w.design = "3_dekor";
+    w.mixedKind = "mix_glas";
+    w.front = c.front;
+    CPO_QX* wardrobe = Run(w);
+
+    EXPECT_EQ(wardrobe->F_GS(FN_KESSA_MODNR_GRIFFALT_S, "-", 0, false, false), c.model) << c.front;
+  }
+}
+
+// The designs of a mixed front that make its family, the designs and type codes that flag a mixed front of a
+// double-door wardrobe, the fronts that must have design 2a, and the wide sliding-door sizes that design 4b marks:
+// every listed value and one beside each list.
+TEST_F(KvtArticles, EveryListedDesignFrontAndSizeDecidesItsFamilyOrFlag) {
+  struct Case {
+    const char* name;
+    std::string design = "1a_dekor";
+    std::string kind{};
+    std::string front = "weiss";
+    std::string code3{};
+    std::string code4{};
+    std::string code5 = "S";
+    const char* family = "dekor";
+    std::vector<std::string> redBoxes{};
+    std::vector<std::string> markers{};
+  };
+  const Case cases[] = {
+      {.name = "glass mix of design 3", .design = "3_dekor", .kind = "mix_glas", .code5 = "D", .family = "mischglas"},
+      {.name = "glass mix of design 3b", .design = "3b_dekor", .kind = "mix_glas", .family = "mischglas"},
+      {.name = "glass mix of design 3z", .design = "3z_dekor", .kind = "mix_glas", .code5 = "D", .family = "mischglas"},
+      {.name = "mirror mix of design 3z",
+       .design = "3z_dekor",
+       .kind = "mix_spiegel",
+       .code5 = "D",
+       .family = "mischspiegel"},
+      {.name = "glass mix of design 3a", .design = "3a_dekor", .kind = "mix_glas", .code5 = "D", .family = "dekor"},
+      {.name = "double door, design 3, code 1",
+       .design = "3_dekor",
+       .kind = "mix_glas",
+       .code3 = "1",
+       .code5 = "D",
+       .family = "mischglas",
+       .redBoxes = {"frontbild3nuruni"}},
+      {.name = "double door, design 3a, code 2",
+       .design = "3a_dekor",
+       .kind = "mix_glas",
+       .code3 = "2",
+       .code5 = "D",
+       .redBoxes = {"frontbild3nuruni"}},
+      {.name = "double door, design 3a, code 3", .design = "3a_dekor", .kind = "mix_glas", .code3 = "3", .code5 = "D"},
+      {.name = "double door, design 4a, code 1", .design = "4a_dekor", .kind = "mix_glas", .code3 = "1", .code5 = "D"},
+      {.name = "silk grey, sliding", .front = "seidengrau", .redBoxes = {"seidengrau_eichesanremo_dekor2a"}},
+      {.name = "silk grey, double door",
+       .front = "seidengrau",
+       .code5 = "D",
+       .redBoxes = {"seidengrau_eichesanremo_dekor2a"}},
+      {.name = "light oak, sliding",
+       .front = "eichesanremohell",
+       .family = "",
+       .redBoxes = {"seidengrau_eichesanremo_dekor2a"}},
+      {.name = "silk grey, corner door", .front = "seidengrau", .code5 = "R_LI"},
+      {.name = "design 4b of 360", .design = "4b_dekor", .code4 = "360", .markers = {"1272.129=25"}},
+      {.name = "design 4b of 380", .design = "4b_dekor", .code4 = "380", .markers = {"1272.129=25"}},
+      {.name = "design 4b of 400", .design = "4b_dekor", .code4 = "400", .markers = {"1272.129=25"}},
+      {.name = "design 4b of 420", .design = "4b_dekor", .code4 = "420"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Wardrobe w;
+    w.design = c.design;
+    w.mixedKind = c.kind;
+    w.front = c.front;
+    w.code3 = c.code3;
+    w.code4 = c.code4;
+    w.code5 = c.code5;
+    CPO_QX* wardrobe = Run(w);
+
+    EXPECT_EQ(Searched().first, c.family);
+    EXPECT_EQ(wardrobe->RedBoxes(), c.redBoxes);
+    std::vector<std::string> markers = Markers(wardrobe);
+    std::erase(markers, "1272.130=9");
+    std::erase(markers, "1272.131=29");
+    EXPECT_EQ(markers, c.markers);
+  }
 }
 
 TEST_F(KvtArticles, TheAlignmentModeComesBackAsTheWardrobesOwnValue) {

@@ -1,10 +1,16 @@
-// The dealer order-position hook's price switch and missing tables, and the recommended accessories: which
-// recommendations reach the host, and the removal bookkeeping with and without the scene's removal table.
+// The dealer order-position hook's price switch, the real dimensions of the listed model numbers and missing tables,
+// and the recommended accessories: which recommendations reach the host, and the removal bookkeeping with and
+// without the scene's removal table.
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "KessaHostFunctions.h"
 #include "KessaRecommendedAccessories.h"
+#include "QxTempFolder.h"
 #include "QxTestScene.h"
 #include "kessa_keys.h"
 #include "qx/core/CVars.h"
@@ -59,6 +65,43 @@ TEST_F(DealerHook, WithoutTheIndexNothingChanges) {
   positions.AddRow({"", "g1", "A0022.1234", "", "", "1", "100", "90"});
   EXPECT_EQ(ModificateErpPellikDealerCollectTablesFromManufacturer(0, nullptr), 0);
   EXPECT_EQ(positions.Rows()[0], (std::vector<std::string>{"", "g1", "A0022.1234", "", "", "1", "100", "90"}));
+}
+
+// Every model number whose articles carry real dimensions, and a neighbour of theirs that does not: each article of
+// the block has a row of real dimensions in the manufacturer's table.
+TEST(DealerHookRealDimensions, OnlyTheListedModelNumbersGetTheirRealDimensions) {
+  const struct {
+    const char* model;
+    bool listed;
+  } cases[] = {
+      {"A0022", true}, {"A0031", true}, {"A0032", true}, {"A0033", true},  {"A0039", true},
+      {"A0057", true}, {"A0066", true}, {"A0078", true}, {"A0023", false}, {"0A0022", false},
+  };
+  QxTempFolder folder("kessa-dealer");
+  std::string dimensions;
+  for (const auto& c : cases) dimensions += std::string(c.model) + ".0001~1000~500~2000\n";
+  WriteBytes(folder / "_global/tables/real_article_dimensions.qxt", dimensions);
+  QxTestScene scene;
+  ASSERT_TRUE(QxLoadProductData(folder.path().string()).empty());
+  CTableContainer& tables = GetQxInfoCenter()->GetTableContainer();
+  tables.GetOrCreateTable(0).AddRow({"kessa", "", "KVT1"});
+  CWyStringDataTable& positions = tables.GetOrCreateTable(1);
+  for (const auto& c : cases) {
+    std::vector<std::string> row(28, "");
+    row[2] = std::string(c.model) + ".0001";
+    positions.AddRow(row);
+  }
+
+  EXPECT_EQ(ModificateErpPellikDealerCollectTablesFromManufacturer(0, nullptr), 0);
+
+  for (long i = 0; i < static_cast<long>(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].model);
+    const std::vector<std::string> expected =
+        cases[i].listed ? std::vector<std::string>{"100", "50", "200"} : std::vector<std::string>{"", "", ""};
+    EXPECT_EQ((std::vector<std::string>{positions.GetString(25, i, ""), positions.GetString(26, i, ""),
+                                        positions.GetString(27, i, "")}),
+              expected);
+  }
 }
 
 class Recommendations : public ::testing::Test {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "KessaTestData.h"
 #include "QxTestScene.h"
@@ -38,3 +39,11 @@ long AddonFinishKey(const std::string& program, long property);
 std::string AddonMarker(const CPO_QX* object, const std::string& pair);
 // Whether the object carries the red-box code.
 bool HasRedBox(const CPO_QX* object, const std::string& code);
+
+// Programs of their own for a table of cases that run one piece per program: the finish of a property in the program
+// at the index is stored under (60 + index) * 100000 + property.
+long AddonCaseFinishKey(std::size_t index, long property);
+// Each program's finish rows for the properties, and the tables given by name suffix ("-q-modellnr"), the same in
+// every program.
+std::map<std::string, KessaTables> AddonCaseTables(const std::vector<std::string>& programs,
+                                                   const std::vector<long>& properties, const KessaTables& bySuffix);

@@ -82,7 +82,11 @@ std::map<std::string, KessaTables> Tables() {
       {"31LM",
        {{"31LM-ausfuehrungen", FinishRows("31LM", {512, 519, 522})},
         {"31LM-q-bettmodellnr", "LB1~buche~~~fuss_holz~holz_dekor\nLS1~buche~~~SOCKEL~holz_dekor\n"}}},
-      {"TIRN", {{"TIRN-ausfuehrungen", FinishRows("TIRN", {500, 508})}, {"TIRN-q-bettmodellnr", "TB1~stoff~X\n"}}},
+      {"TIRN",
+       {{"TIRN-ausfuehrungen", FinishRows("TIRN", {500, 508, 570})},
+        {"TIRN-q-bettmodellnr", "TB1~stoff~X\nTF1~filz~X\nTL1~leder~X\n"},
+        {"TIRN-q-bankartnr", "BK7~457~samt\n"},
+        {"TIRN-q-modellnr", "BA1~filz~~~_alu\n"}}},
       {"_global",
        {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n"},
         {"texte",
@@ -125,4 +129,23 @@ std::string AddonMarker(const CPO_QX* object, const std::string& pair) {
 bool HasRedBox(const CPO_QX* object, const std::string& code) {
   const auto& boxes = object->RedBoxes();
   return std::find(boxes.begin(), boxes.end(), code) != boxes.end();
+}
+
+long AddonCaseFinishKey(std::size_t index, long property) {
+  return static_cast<long>(60 + index) * 100000 + property;
+}
+
+std::map<std::string, KessaTables> AddonCaseTables(const std::vector<std::string>& programs,
+                                                   const std::vector<long>& properties, const KessaTables& bySuffix) {
+  std::map<std::string, KessaTables> tables;
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    std::string rows;
+    for (const long property : properties) {
+      rows += std::to_string(property) + "~" + std::to_string(AddonCaseFinishKey(i, property)) + "\n";
+    }
+    KessaTables& program = tables[programs[i]];
+    program[programs[i] + "-ausfuehrungen"] = rows;
+    for (const auto& [suffix, content] : bySuffix) program[programs[i] + suffix] = content;
+  }
+  return tables;
 }

@@ -1,8 +1,9 @@
-// The shelf element and the chest-wardrobe: their model numbers by program, the marker "9" in place of a complete
-// article number, the body, the finish keys and the outline.
+// The shelf element and the chest-wardrobe: their model numbers by program (every model-line program of each), the
+// marker "9" in place of a complete article number, the body, the finish keys and the outline.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "AddonScene.h"
 #include "qx/jt/CPO_JT.h"
@@ -44,6 +45,48 @@ TEST_F(BeimoebelRegal, ModelNumberByProgram) {
     Pass();
     EXPECT_EQ(piece->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), c.complete);
     EXPECT_EQ(AddonMarker(piece, "1272.125"), std::string(c.complete).empty() ? "9" : "");
+  }
+}
+
+// Each model-line program of the shelf element and of the chest-wardrobe, and a program outside them, with the same
+// finishes and query rows: the model-line programs ask the model query ("LUDA" shelves its second form), the others
+// the add-on query.
+TEST(BeimoebelRegalPrograms, EveryModelLineProgramAsksTheModelQuery) {
+  const struct {
+    const char* program;
+    const char* shelf;
+    const char* chest;
+  } cases[] = {
+      {"SOLT", "ML", "ML"}, {"GLUV", "ML", "ML"}, {"VURM", "ML", "ML"}, {"LUDA", "MLL", "ML"},
+      {"5823", "ML", "BM"}, {"SOLW", "ML", "ML"}, {"PUSK", "BM", "BM"},
+  };
+  const std::map<long, std::string> finishes = {{511, "x"}, {513, "y"}, {520, "z"}, {528, "x"}, {530, "y"}};
+  std::vector<std::string> programs;
+  for (const auto& c : cases) programs.push_back(c.program);
+  const std::map<std::string, KessaTables> tables =
+      AddonCaseTables(programs, {511, 513, 520, 528, 530},
+                      {{"-q-modellnr", "MLL~x~~y\nML~x~y\n"}, {"-q-beimmodellnr", "BM~x~uni~z\n"}});
+  QxTestScene scene;
+  KessaTestData data(tables);
+  ASSERT_TRUE(data.errors().empty()) << data.errors().front();
+  RegisterKessaLibrary(scene.mc());
+  double x = 0;
+  const auto place = [&](long type, std::size_t i) {
+    CPO_QX* piece = scene.Place(type, "kessa", nullptr, {600, 400, 800}, {x += 3000, 0, 0});
+    piece->AddString(ATTR_PROGRAM_CODE, cases[i].program, true);
+    piece->AddString(ATTR_ARTICLE_NO, "R40", true);
+    for (const auto& [property, finish] : finishes) piece->AddString(AddonCaseFinishKey(i, property), finish, true);
+    return piece;
+  };
+  std::vector<std::pair<CPO_QX*, CPO_QX*>> pieces;
+  for (std::size_t i = 0; i < std::size(cases); ++i) pieces.emplace_back(place(kShelf, i), place(kChest, i));
+
+  scene.mc().Evaluate();
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].program);
+    EXPECT_EQ(pieces[i].first->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), std::string(cases[i].shelf) + ".R40");
+    EXPECT_EQ(pieces[i].second->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), std::string(cases[i].chest) + ".R40");
   }
 }
 

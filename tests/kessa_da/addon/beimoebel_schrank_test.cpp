@@ -1,6 +1,6 @@
-// The add-on cabinet's evaluation: the extra height of the add-on programs, the model number with the handle
-// family, the article markers, the stacking check on shelf elements and chest-wardrobes, the plinth and the top
-// marker, the lighting and the back-panel check.
+// The add-on cabinet's evaluation: the path each program takes, the extra height of the add-on programs, the model
+// number with the handle family, the article markers, the stacking check on shelf elements and chest-wardrobes, the
+// plinth and the top marker, the lighting and the back-panel check.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +67,21 @@ TEST_F(BeimoebelSchrank, AGeneralProgramKeepsItsHeight) {
   EXPECT_EQ(cabinet->GetDimZ(), 1200.0);
   EXPECT_FALSE(cabinet->FeatureExistsFeatureLocal(FN_KESSA_BEIM_ZUSATZHOEHE_D));
   EXPECT_EQ(cabinet->GetStringLocal(ATTR_STRING_21211, ""), "B");
+}
+
+// Only a general program resolves the general finishes and writes the value 10701; each add-on program and "5823"
+// take their own paths.
+TEST_F(BeimoebelSchrank, EveryAddonProgramTakesItsOwnPath) {
+  const struct {
+    const char* program;
+    bool general;
+  } cases[] = {{"31BX", false}, {"31LM", false}, {"KR27", false}, {"5823", false}, {"GUB5", true}, {"MX01", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    CPO_QX* cabinet = Place(TYPEID_BEIMOEBEL_SCHRANK, c.program, {800, 500, 1200}, {10000.0 * ++placed_, 0, 0});
+    Pass();
+    EXPECT_EQ(cabinet->ExistsDoubleLocal(ATTR_DOUBLE_10701), c.general);
+  }
 }
 
 TEST_F(BeimoebelSchrank, ModelNumberTakesTheHandleFamilyAndTheArticleFromTheFront) {

@@ -67,6 +67,23 @@ TEST_F(Beimoebelbett, ModelNumberSuffixAndPositions) {
   EXPECT_EQ(KessaChild(grouped, "102.12131"), nullptr);
 }
 
+// Each bed program orders the whole article number and no custom-make position; any other program orders the
+// article's first four characters with the custom-make position.
+TEST_F(Beimoebelbett, EveryBedProgramOrdersItsWholeArticle) {
+  const struct {
+    const char* program;
+    bool bedProgram;
+  } cases[] = {{"31BX", true}, {"31LM", true}, {"KR27", true}, {"MX01", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    CPO_QX* bed = Bed(c.program, 1800, {}, "52001");
+    Pass();
+    const std::string complete = bed->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, "");
+    EXPECT_EQ(complete.substr(complete.find('.')), c.bedProgram ? ".52001" : ".5200");
+    EXPECT_EQ(KessaChild(bed, "102.12131") != nullptr, !c.bedProgram);
+  }
+}
+
 TEST_F(Beimoebelbett, DropOntoAnythingButAPanelIsTheHostsDefaultDrop) {
   CPO_QX* cabinet = Place(TYPEID_BEIMOEBEL_SCHRANK, "31BX", {800, 400, 700}, {0, 0, 0});
   CPO_QX* bed = Bed("MX01", 1400, {}, "B1");
@@ -95,6 +112,32 @@ TEST_F(Beimoebelbett, BenchOfABenchLineAndOfAnyOtherLine) {
   EXPECT_TRUE(other->IfIsKey(AddonFinishKey("TIRN", 500)));
 
   EXPECT_FALSE(refused->Strings().count(ATTR_COMPLETE_ARTICLE_NO));
+}
+
+// Each of the four bench lines takes its article number as the bench article and queries the bed model by its
+// upholstery ("WORB" and "PILT" by finish 570 instead of 500); any other line looks the bench article up and queries
+// the plain model with "_alu" in fourth place.
+TEST_F(Beimoebelbett, EveryBenchLineAndAnOtherLineFindTheirModelAndArticle) {
+  const struct {
+    const char* line;
+    const char* graphic;
+    const char* complete;
+  } cases[] = {
+      {"TIRN", "457_X", "TF1.457"}, {"KASP", "457_X", "TF1.457"}, {"WORB", "457_X", "TL1.457"},
+      {"PILT", "457_X", "TL1.457"}, {"SOLT", "457", "BA1.BK7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    CPO_QX* bench = Place(TYPEID_BEIMOEBEL_BETTBANK, "TIRN", {1200, 400, 450}, {4000.0 * ++placed_, 0, 0},
+                          {{500, "filz"}, {508, "samt"}, {570, "leder"}}, "457");
+    bench->AddString(ATTR_TYPE_CODE_1, c.line, true);
+    bench->AddString(ATTR_STRING_10580, "X", true);
+    Pass();
+
+    EXPECT_EQ(KessaChildGraphicName(bench, "10.0"), c.graphic);
+    EXPECT_EQ(bench->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), c.complete);
+    EXPECT_EQ(AddonMarker(bench, "1272.125"), "");
+  }
 }
 
 }  // namespace

@@ -201,6 +201,25 @@ TEST_F(Kombibett, LightingAndFloatingSides) {
   EXPECT_FALSE(HasRedBox(frame, "41"));
 }
 
+// Each plinth side offers no bed lighting; any other side offers both lightings the bed names.
+TEST_F(Kombibett, EveryPlinthSideOffersNoLighting) {
+  const struct {
+    const char* side;
+    bool lit;
+  } cases[] = {{"Bettseiten_SockelSK_47", false}, {"Bettseiten_SockelSK_54", false}, {"Bettseiten_Sockel_47", false},
+               {"Bettseiten_Sockel_54", false},   {"Bettseiten_Holz_47", true},      {"Bettseiten_Sockel_60", true}};
+  double x = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    CPO_QX* bed = Bed({1800, 2000, 900}, {x += 5000, 0, 0}, c.side);
+    bed->AddString(ATTR_BED_MODEL_1, "LED1", true);
+    bed->AddString(ATTR_BED_MODEL_2, "LED2", true);
+    Pass();
+    EXPECT_EQ(Feature(bed, FN_KESSA_BETT_BETTSEITENBELEUCHTUNG_S), c.lit ? "LED1" : "");
+    EXPECT_EQ(Feature(bed, FN_KESSA_BETT_BETTUNTERBELEUCHTUNG_S), c.lit ? "LED2" : "");
+  }
+}
+
 TEST_F(Kombibett, FrameLabelInPrints) {
   CPO_QX* bed = Bed({1800, 2000, 900});
   Pass();

@@ -1,9 +1,10 @@
-// The mirror: the turn request with its height move, the model number by program group, the key of the "KIMB"
-// mirror "630S", the message "18", and an error before its frame as the host records it.
+// The mirror: the turn request with its height move, the model number by program group (every program of each
+// group), the key of the "KIMB" mirror "630S", the message "18", and an error before its frame as the host records it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "AddonScene.h"
 #include "qx/jt/QxHostAnswers.h"
@@ -82,6 +83,50 @@ TEST_F(Spiegel, ModelNumberByProgram) {
   }
 }
 
+// Each program of each group, and one outside them all, with the same finishes and the same query rows in every
+// program: the model number found names the finishes and the query the program's group took.
+TEST(SpiegelProgramGroups, EveryProgramFindsItsModelNumberByItsGroupsFinishesAndQuery) {
+  const struct {
+    const char* program;
+    const char* model;
+  } cases[] = {
+      {"31BX", "BAM12"}, {"TIRN", "UNI"},  {"KASP", "UNI"},  {"KE3W", "KEW"},  {"DEMB", "KEW"},
+      {"SOLT", "B511"},  {"SOLW", "B511"}, {"GLUV", "B511"}, {"VURM", "B511"}, {"5823", "B511"},
+      {"LUDA", "B528"},  {"PUSK", "B570"}, {"PUSQ", "B570"}, {"LORF", "B570"}, {"WORB", "B570"},
+      {"VELB", "B570"},  {"PILT", "B570"}, {"KIMB", "KIM"},  {"GUB5", "KOR"},  {"MX02", "OUT"},
+  };
+  // The finishes by property: A the carcass, H the handle, B the program's own finish (511, 528 or 570).
+  const std::map<long, std::string> finishes = {{500, "fa"}, {503, "fh"}, {511, "fb"}, {528, "fl"}, {570, "fp"}};
+  std::vector<std::string> programs;
+  for (const auto& c : cases) programs.push_back(c.program);
+  const std::map<std::string, KessaTables> tables = AddonCaseTables(
+      programs, {500, 503, 511, 528, 570},
+      {{"-ctp", KessaActiveFinishRows({{"BEIMOEBEL_KORPUS", 500}, {"BEIMOEBEL_GRIFF", 503}})},
+       {"-q-modellnr",
+        "OUT~fa~~~fh\nKOR~fa~korpus\nUNI~fb~uni\nKEW~fb~weiss_hg~griff_chrom\nB511~fb\nB528~fl\nB570~fp\n"},
+       {"-q-beimoebelmodellnr", "KIM~fa~fa~fh\n"},
+       {"-q-beimmodellnr", "BXM12~fb~uni~holz_dekor\n"}});
+  QxTestScene scene;
+  KessaTestData data(tables);
+  ASSERT_TRUE(data.errors().empty()) << data.errors().front();
+  RegisterKessaLibrary(scene.mc());
+  std::vector<CPO_QX*> mirrors;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    CPO_QX* mirror = scene.Place(TYPEID_SPIEGEL, "kessa", nullptr, {600, 30, 1200}, {2000.0 * i, 0, 1000});
+    mirror->AddString(ATTR_PROGRAM_CODE, cases[i].program, true);
+    mirror->AddString(ATTR_ARTICLE_NO, "SP60", true);
+    for (const auto& [property, finish] : finishes) mirror->AddString(AddonCaseFinishKey(i, property), finish, true);
+    mirrors.push_back(mirror);
+  }
+
+  scene.mc().Evaluate();
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(mirrors[i]->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), std::string(cases[i].model) + ".SP60")
+        << cases[i].program;
+  }
+}
+
 TEST_F(Spiegel, KimbMirror630SLosesItsKey) {
   const struct {
     const char* program;
@@ -99,14 +144,22 @@ TEST_F(Spiegel, KimbMirror630SLosesItsKey) {
 TEST_F(Spiegel, MessageForFinishesThatNeedIt) {
   const struct {
     long feature;
-    const char* carcass;
+    const char* program;
+    long property;  // 500: the carcass finish A; 511: the program's own finish B
+    const char* finish;
     const char* marker;
-  } cases[] = {{1, "ahornnatur", "18"}, {1, "wengeshiraz", "18"}, {0, "wengeshiraz", ""}, {1, "eiche", ""}};
+  } cases[] = {
+      {1, "MX01", 500, "ahornnatur", "18"},      {1, "MX01", 500, "wengeshiraz", "18"},
+      {0, "MX01", 500, "wengeshiraz", ""},       {1, "MX01", 500, "eiche", ""},
+      {1, "31BX", 511, "seidengrau_matt", "18"}, {0, "31BX", 511, "seidengrau_matt", ""},
+      {1, "31BX", 511, "seidengrau", ""},
+  };
   for (const auto& c : cases) {
-    CPO_QX* mirror = Mirror("MX01", {{500, c.carcass}});
+    SCOPED_TRACE(std::to_string(c.feature) + " " + c.program + " " + c.finish);
+    CPO_QX* mirror = Mirror(c.program, {{c.property, c.finish}});
     mirror->F_SL(FN_KESSA_KT_SP_EING_L, c.feature);
     Pass();
-    EXPECT_EQ(AddonMarker(mirror, "1272.135"), c.marker) << c.feature << " " << c.carcass;
+    EXPECT_EQ(AddonMarker(mirror, "1272.135"), c.marker);
   }
 }
 

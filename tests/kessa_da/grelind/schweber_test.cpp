@@ -61,6 +61,9 @@ const std::map<std::string, KessaTables> kData = {
        "GO2~CTP_KESSA_INFOKONSTANTE_L~FRONTTYP_WAEHLBARKEIT_FARBGLAS_GESPERRT~glas_GO2~1\n"
        "XX~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~KEIN\n"
        "XX~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~UNBEKANNT\n"
+       "T3~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~31TD\n"
+       "T4~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~KORPUS_FRONT\n"
+       "T5~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~DUVA\n"
        "HK1~CTP_KESSA_INFOKONSTANTE_L~GRIFFFARBE_KORPUSFARBE~4000234~1\n"
        "HK1~CTP_KESSA_INFOKONSTANTE_L~GRIFFFARBE_KORPUSFARBE_GESPERRT~4000234~1\n"
        "HK2~CTP_KESSA_INFOKONSTANTE_L~GRIFFFARBE_KORPUSFARBE~4000234~1\n"
@@ -76,7 +79,8 @@ const std::map<std::string, KessaTables> kData = {
        "GMD~weiss~weiss\n"
        "GMR~weiss~eiche~messing\n"
        "GM1~weiss~eiche~chrom\n"
-       "GM2~weiss~eiche~griff_korpus\n"},
+       "GM2~weiss~eiche~griff_korpus\n"
+       "GMK~weiss~eiche~\n"},
       {"GS-q-artnr",
        "ASV~SV2~glanz\n"
        "AKG~KG1~holz\n"
@@ -140,6 +144,10 @@ TEST_F(SchweberGrelind, TheSearchTypesChooseModelAndArticleWithTheirRedBoxes) {
       // No article for the front type: no fallback; both locks of a "farbglas" front.
       {"GO1", "messing", "GMG.", {"gormalik_front_nicht_spiegel", "gormalik_front_nicht_spiegel_farbglas"}},
       {"XX", "chrom", ".XX", {"9"}},
+      // The other tags that ask by carcass, front and handle, and those that ask by carcass and front.
+      {"T3", "chrom", "GM1.T3", {}},
+      {"T4", "chrom", "GMK.T4", {}},
+      {"T5", "chrom", "GMK.T5", {}},
   };
   for (const auto& c : cases) {
     CPO_QX* wardrobe = Wardrobe(c.article, {1500, 600, 2200}, c.handle);

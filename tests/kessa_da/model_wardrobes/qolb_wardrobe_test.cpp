@@ -1,5 +1,6 @@
 // The QOLB sliding-door wardrobe and its fronts: the preferred combination of both program groups, the object linked
-// to a combination (also when it is gone), the children and surcharges the host does not give, and the front's run.
+// to a combination (also when it is gone) with the glass front that follows the carcass colour, the children and
+// surcharges the host does not give, and the front's run.
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,12 @@ KessaTables Program(const std::string& program, const std::string& preferredMode
        "*~CTP_KESSA_KRANZPP_HOEHE_DZ_D~PP~~50\n"}};
 }
 
-// An other program (QOLB) and a listed one (QON2), each with one preferred combination.
+// An other program (QOLB) and the listed ones (QON2, QONG, QORG), each with one preferred combination.
 const std::map<std::string, KessaTables> kData = {
     {"QOLB", Program("QOLB", "W1~chrom~graphit~glas\n", "77~famG~T2\nV1ART~glas~V1\n")},
     {"QON2", Program("QON2", "WL~chrom~graphit~glas~stripe\n", "ZL~famG~K12\n")},
+    {"QONG", Program("QONG", "WL~chrom~graphit~glas~stripe\n", "ZL~famG~K12\n")},
+    {"QORG", Program("QORG", "WL~chrom~graphit~glas~stripe\n", "ZL~famG~K12\n")},
     {"_global", {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n"}}},
 };
 
@@ -105,6 +108,8 @@ TEST(QolbWardrobe, PreferredCombinationOfBothProgramGroups) {
       {"QOLB", "line_1", "T2", "K12", "W1.K772", "Front_line", false, false},
       {"QOLB", "line_1", "none", "K12", "KM.KORP", "Front_line", true, false},
       {"QON2", "stripe", "", "K12", "WL.ZL", "Front_stripe", false, false},
+      {"QONG", "stripe", "", "K12", "WL.ZL", "Front_stripe", false, false},
+      {"QORG", "stripe", "", "K12", "WL.ZL", "Front_stripe", false, false},
       {"QON2", "stripe", "", "K99", "WL.", "Front_stripe", false, true},
   };
   for (const auto& c : cases) {
@@ -149,6 +154,30 @@ TEST(QolbWardrobe, LinkedCombinationWritesTheObjectFoundAndSkipsAMissingOne) {
     EXPECT_EQ(wardrobe->GetStringLocal(kFront, "-"), "basalt_farbglas");
     EXPECT_NE(KessaChild(wardrobe, "160.1"), nullptr);
     EXPECT_TRUE(fresh.scene.recorder().Diagnostics().empty());
+  }
+}
+
+// Under a combination whose glass front follows the carcass, each carcass colour of the colour table gives its glass
+// front; any other carcass colour leaves the front as chosen.
+TEST(QolbWardrobe, TheGlassFrontFollowsEachCarcassColourOfTheTable) {
+  const struct {
+    const char* carcass;
+    const char* front;
+  } cases[] = {{"alpinweiss", "kristallweiss_farbglas"},
+               {"seidengrau", "seidengrau_farbglas"},
+               {"graphit", "basalt_farbglas"},
+               {"seidengrau_matt", "glas"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.carcass);
+    QolbScene fresh;
+    CPO_QX* wardrobe = fresh.Wardrobe("QOLB", "S200");
+    wardrobe->AddString(kCarcass, c.carcass, true);
+    wardrobe->AddString(ATTR_LINKED_GUID, "bed", true);
+    wardrobe->AddString(ATTR_PREFERRED_COMBINATION_ID, "V1", true);
+
+    fresh.scene.mc().HostRun(wardrobe);
+
+    EXPECT_EQ(wardrobe->GetStringLocal(kFront, "-"), c.front);
   }
 }
 

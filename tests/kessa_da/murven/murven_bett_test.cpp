@@ -23,7 +23,8 @@ constexpr long kFussKey = 4100603;
 constexpr long kVzKorpusKey = 4100610;
 
 // Program MB: model type KORPUS and article type NEUTRAL for every bed; the article E1 asks DUVA under the bed's type
-// id, K3 asks K3W2 for both; X1 has no search type at all. Beds narrower than 1000 are single beds.
+// id, K3 asks K3W2 for both; X1 has no search type at all; H1 to H3 and B12345_1 to _5 have model or article types of
+// their own. Beds narrower than 1000 are single beds.
 const std::map<std::string, KessaTables> kData = {
     {"MN", {}},
     {"MB",
@@ -36,6 +37,14 @@ const std::map<std::string, KessaTables> kData = {
        "K3W~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~K3W2\n"
        "X1~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~\n"
        "X1~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~\n"
+       "H1~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~HOMPEL\n"
+       "H2~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~KIMP\n"
+       "H3~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~FRONT\n"
+       "B12345_1~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~KORPUS_FRONT\n"
+       "B12345_2~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~KORPUS_FRONT_GRIFF\n"
+       "B12345_3~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~HOMPEL\n"
+       "B12345_4~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~KALVET\n"
+       "B12345_5~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~WOPH\n"
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~BETT_KORPUS~~600\n"
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~BETT_ABSETZUNG~~601\n"
        "*~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~BETT_POLSTER~~602\n"
@@ -103,6 +112,30 @@ TEST_F(MurvenBett, ThePrefixNamesTheBodyAndTheNumbersFollowTheSearchTypes) {
     EXPECT_EQ(bed->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, "-"), c.complete) << id;
     EXPECT_EQ(KessaChild(bed, "1272.125"), nullptr) << id;
     EXPECT_TRUE(scene.recorder().Diagnostics().empty()) << id;
+  }
+}
+
+// Each model search type that asks by the carcass alone, and each article search type that takes the global article
+// number, beside a type of neither list.
+TEST_F(MurvenBett, EveryCarcassModelTypeAndEveryGlobalArticleTypeIsRead) {
+  const struct {
+    const char* article;
+    const char* complete;
+  } cases[] = {
+      {"H1", "MK.H1"},
+      {"H2", "MK.H2"},
+      {"H3", ".H3"},
+      {"B12345_1", "MK.B12345_1"},
+      {"B12345_2", "MK.B12345_2"},
+      {"B12345_3", "MK.B12345_3"},
+      {"B12345_4", "MK.B12345_4"},
+      {"B12345_7", "MK.B12345_7"},
+      {"B12345_5", "MK.B123"},
+  };
+  for (const auto& c : cases) {
+    CPO_QX* bed = Bed(c.article);
+    scene.mc().HostRun(bed);
+    EXPECT_EQ(bed->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, "-"), c.complete) << c.article;
   }
 }
 

@@ -1,7 +1,7 @@
 // The MURVEN base-and-attachment hinged-door cabinet: its marks from the factory, the room height, the complete
 // cabinet with its fixed finishes, the front article, the custom-make positions for extra shelves, the row model and
 // article numbers by the search types, and the row rules (corner hinges, attachment size, crown surcharge, crown
-// custom make and crown hiding), with the children the host may refuse.
+// custom make and crown hiding), the fronts an article allows, with the children the host may refuse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,12 +51,14 @@ const std::map<std::string, KessaTables> kData = {
        "*~CTP_KESSA_INFOKONSTANTE_L~ECKSCHRANK_ANSCHLAG_REDBOX~QAGE~1\n"
        "*~CTP_KESSA_INFOKONSTANTE_D~KRANZ_DZ~~40\n"
        "*~CTP_KESSA_INFOKONSTANTE_S~AUSFUEHRUNG_SEQUENZ_FIX~K1~4100501#hg_weiss#0#rot#abc#gelb#4100503\n"
-       "*~CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S~DREHTUER~kranz_1_DX~SK9\n"},
+       "*~CTP_KESSA_SONDERANFERTIGUNG_MODELLNR_S~DREHTUER~kranz_1_DX~SK9\n"
+       "*~CTP_KESSA_ARTIKELPRUEFUNG_FRONT3_8_L~KP~~1\n"
+       "*~CTP_KESSA_ARTIKELPRUEFUNG_HG_L~KH~~1\n"},
       {"MG-ausfuehrungen",
        "500~4100500\n501~4100501\n503~4100503\n513~4100513\n624~4100624\n703~4100703\n704~4100704\n"},
       {"MG-q-modellnr",
        "MD1~weiss~kov5_dress~gold\nMK1~weiss~eiche\nMB1~weiss~weiss\nMT1~KORPUS~weiss\nMF1~FRONT~kov4_front_3\nMC1~"
-       "kranz_1~weiss\n"},
+       "kranz_1~weiss\nMA1~weiss~*\n"},
       {"MG-q-artnr", "FA1~T1~kov4_front_3\n"},
       {"MG-aufpreise", "KR1~kranz_1_QAGE~1~3000~1~1000\n"}}},
     {"_global", {{"tabellenarten", "-aufpreise~ZWEIBEREICHE\n"}}},
@@ -263,6 +265,49 @@ TEST_F(MurvenGaCabinet, TheFrontArticleOfThePictureIsOrderedUnlessThePictureIsAS
       EXPECT_EQ(position->GetDoubleLocalTemp(ATTR_POS_DIM_Z, 0), 2000);
     }
     EXPECT_EQ(cabinet->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), "MT1.T1") << c.picture << c.refused;
+  }
+}
+
+// An article checked for its front picture allows the pictures 3 to 8 only; one checked for its front allows the
+// high-gloss and glass fronts only. Each other choice is marked and ends the evaluation.
+TEST_F(MurvenGaCabinet, AnArticleMarksAFrontPictureOrFrontItDoesNotAllow) {
+  const struct {
+    const char* article;
+    const char* picture;
+    const char* front;
+    const char* marker;
+  } cases[] = {
+      {"KP", "kov4_front_3", "eiche", ""},
+      {"KP", "kov4_front_4", "eiche", ""},
+      {"KP", "kov4_front_5", "eiche", ""},
+      {"KP", "kov4_front_6", "eiche", ""},
+      {"KP", "kov4_front_7", "eiche", ""},
+      {"KP", "kov4_front_8", "eiche", ""},
+      {"KP", "kov4_front_2", "eiche", "63"},
+      {"KP", "kov4_front_9", "eiche", "63"},
+      {"KH", "kov4_front_2", "hg_weiss", ""},
+      {"KH", "kov4_front_2", "hg_cappuccino", ""},
+      {"KH", "kov4_front_2", "hg_fango", ""},
+      {"KH", "kov4_front_2", "glanzsoftgrey", ""},
+      {"KH", "kov4_front_2", "glas_kristallweiss", ""},
+      {"KH", "kov4_front_2", "glas_seidengrau", ""},
+      {"KH", "kov4_front_2", "glas_basalt", ""},
+      {"KH", "kov4_front_2", "grauspiegel", ""},
+      {"KH", "kov4_front_2", "eiche", "62"},
+      {"KH", "kov4_front_2", "hg_grau", "62"},
+      {"K1", "kov4_front_2", "eiche", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.article) + " " + c.picture + " " + c.front);
+    CPO_QX* cabinet = Cabinet(c.article);
+    cabinet->AddString(kPictureKey, c.picture, true);
+    cabinet->AddString(kFrontKey, c.front, true);
+
+    scene.mc().HostRun(cabinet);
+
+    const std::vector<std::string> expected =
+        std::string(c.marker).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.marker};
+    EXPECT_EQ(Markers(cabinet), expected);
   }
 }
 

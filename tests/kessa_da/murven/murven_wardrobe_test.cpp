@@ -38,6 +38,8 @@ const std::map<std::string, KessaTables> kData = {
        "N0~CTP_KESSA_AUSFUEHRUNGSNUMMER_AKTIV_L~PASSEPARTOUT_TYP~~0\n"
        "X1~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~UNBEKANNT\n"
        "X1~CTP_KESSA_ARTNR_SUCHTYP_S~SYSTEM~~KEIN\n"
+       "T1~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~DUVA\n"
+       "T2~CTP_KESSA_MODNR_SUCHTYP_S~SYSTEM~~1011\n"
        "D2~CTP_KESSA_KRANZTYPE_S~D2~PP1~KT9\n"
        "D3~CTP_KESSA_INFOKONSTANTE_L~AUSFUEHRUNG_UEBERSCHREIBUNG_FRONT~D3~527\n"},
       {"MW-ausfuehrungen", "500~4100500\n501~4100501\n503~4100503\n527~4100527\n703~4100703\n"},
@@ -125,6 +127,23 @@ TEST_F(MurvenWardrobe, AModelTagWithoutSearchGivesRedBoxNine) {
 
   EXPECT_EQ(wardrobe->RedBoxes(), std::vector<std::string>{"9"});
   EXPECT_EQ(wardrobe->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, ""), ".X1");
+}
+
+// Each model tag that asks by carcass and front, beside a tag the wardrobe does not know.
+TEST_F(MurvenWardrobe, EveryCarcassAndFrontModelTagFindsTheModel) {
+  const struct {
+    const char* article;  // names the model tag
+    const char* model;
+  } cases[] = {{"S2000", "MS1"}, {"T1", "MS1"}, {"T2", "MS1"}, {"X1", ""}};
+  double x = 0;
+  for (const auto& c : cases) {
+    CPO_QX* wardrobe = Wardrobe(TYPEID_MURVEN_SCHWEBER, c.article, {2000, 600, 2200}, {x += 5000, 0, 0});
+
+    scene.mc().HostRun(wardrobe);
+
+    const std::string complete = wardrobe->GetStringLocal(ATTR_COMPLETE_ARTICLE_NO, "");
+    EXPECT_EQ(complete.substr(0, complete.find('.')), c.model) << c.article;
+  }
 }
 
 TEST_F(MurvenWardrobe, TheLightingKeyAndSwitchBelongToWardrobesWiderThan1800) {

@@ -36,6 +36,7 @@ TEST_F(DreherRun, FinishChecksAndHandleMaterial) {
       {"2a_dekor", "griff_korpus", "weiss", "", "", "weiss"},
       {"2a_dekor", "griff_korpus", "seidengrau", "", "", "seidengrau"},
       {"2a_dekor", "griff_korpus", "fango", "", "", "griff_fango"},
+      {"2a_dekor", "griff_korpus", "schwarz", "", "", "schwarz"},
       {"1b_dekor", "griff_korpus", "eiche", "", "", "eiche"},
       {"2a_dekor", "g1", "eiche", "", "", "g1"},
   };
