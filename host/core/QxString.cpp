@@ -115,10 +115,10 @@ std::string FormatOne(const char* format, T value) {
 constexpr unsigned kLargestWidth = 64;
 
 // Reads a run of digits from pos on; false when their number exceeds the largest width.
-bool BoundedNumber(const std::string& spec, std::string::size_type& pos) {
+bool BoundedNumber(const std::string& directive, std::string::size_type& pos) {
   unsigned value = 0;
-  for (; pos < spec.size() && std::isdigit(static_cast<unsigned char>(spec[pos])) != 0; ++pos) {
-    value = value * 10 + static_cast<unsigned>(spec[pos] - '0');
+  for (; pos < directive.size() && std::isdigit(static_cast<unsigned char>(directive[pos])) != 0; ++pos) {
+    value = value * 10 + static_cast<unsigned>(directive[pos] - '0');
     if (value > kLargestWidth) return false;
   }
   return true;
@@ -126,12 +126,12 @@ bool BoundedNumber(const std::string& spec, std::string::size_type& pos) {
 
 // Whether the flags, width and precision of a conversion are flags, then a width, then "." and a precision (each
 // part optional), with width and precision at most the largest width.
-bool BoundedSpec(const std::string& spec) {
-  std::string::size_type pos = spec.find_first_not_of("-+ #0");
+bool BoundedDirective(const std::string& directive) {
+  std::string::size_type pos = directive.find_first_not_of("-+ #0");
   if (pos == std::string::npos) return true;
-  if (!BoundedNumber(spec, pos)) return false;
-  if (pos < spec.size() && spec[pos] == '.' && !BoundedNumber(spec, ++pos)) return false;
-  return pos == spec.size();
+  if (!BoundedNumber(directive, pos)) return false;
+  if (pos < directive.size() && directive[pos] == '.' && !BoundedNumber(directive, ++pos)) return false;
+  return pos == directive.size();
 }
 
 // Formats the conversion with the value converted to what the letter asks for.
@@ -164,7 +164,7 @@ std::string FormatWith(const std::string& format, long asLong, double asDouble, 
   const Conversion c = FindConversion(format);
   if (c.begin == std::string::npos) return Unescape(format);
   std::string value;
-  if (BoundedSpec(c.flagsWidthPrecision)) {
+  if (BoundedDirective(c.flagsWidthPrecision)) {
     value = FormatValue(c, asLong, asDouble, asText);
   } else {
     value = format.substr(c.begin, c.end - c.begin);
