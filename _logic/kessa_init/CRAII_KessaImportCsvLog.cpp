@@ -1,28 +1,25 @@
 #include "CRAII_KessaImportCsvLog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "qx/core/CQxMc.h"
 #include "qx/core/QxString.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/files/CQxEnviromentInfo.h"
 #include "qx/files/CQxOsUtils.h"
 #include "qx/files/QxDebLog.h"
+#include "qx/files/QxFileWriter.h"
 #include "qx/files/QxMessageBox.h"
 
 namespace {
 
 constexpr const char* kCaller = "CRAII_KessaImportCsvLog::CRAII_KessaImportCsvLog";
 
-// Empties the failure list. The file is opened without following a link, so a link in its place cannot make the
-// host empty another file; nothing is done while no debug folder is set.
+// Empties the failure list: an empty file takes its place, so a link there cannot make the host empty another file;
+// nothing is done while no debug folder is set.
 void EmptyFailureList() {
   const std::string debug = CQxEnviromentInfo::PathDebugGet();
   if (debug.empty()) return;
   const std::string path = CQxOsUtils::NativePath(debug + "\\failed.txt");
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd >= 0) ::close(fd);
+  QxFileWriter(path, QxFileWriter::Mode::replace).Finish();
 }
 
 }  // namespace

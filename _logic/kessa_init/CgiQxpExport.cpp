@@ -1,5 +1,6 @@
 #include "CgiQxpExport.h"
 
+#include <set>
 #include <string>
 
 #include "KessaInitErrorFrame.h"
@@ -10,6 +11,7 @@
 #include "qx/core/CSearchLOList.h"
 #include "qx/core/CVars.h"
 #include "qx/core/QxString.h"
+#include "qx/diag/Zorbik.h"
 #include "qx/files/CQXJsonExporterNode.h"
 #include "qx/files/CQxDateTime.h"
 #include "qx/files/CQxEnviromentInfo.h"
@@ -23,6 +25,10 @@ namespace {
 
 constexpr char kCaller[] = "CgiLoopCreateQxps";
 constexpr long kMessageBoxType = 3;
+// The log level and line of a part row whose file is not saved, and the line of the message that ends such an export.
+constexpr long kLogLevelError = 1;
+constexpr long kNotSavedLine = 1101;
+constexpr long kNotSavedMessageLine = 1108;
 
 constexpr char kArticleTable[] = "CgiQxpArtikel_Local";
 // Columns of the article table.
@@ -129,14 +135,41 @@ void MarkListMembers() {
   for (CPO_QX* object : members.Items()) object->TEMBRAX_SetIsObjectInHalverinList(true);
 }
 
-// Exports every part row of the table; the running file number counts the files saved.
+// What one export did: the names of the files saved (ASCII case ignored, as the host's file names are) and the part
+// rows whose file was not saved. The running file number counts the files saved.
+struct ExportTally {
+  std::set<std::string> names;
+  long notSaved = 0;
+  long FileNumber() const { return static_cast<long>(names.size()) + 1; }
+};
+
+// Logs a part row whose file is not saved and counts it.
+void NotSaved(ExportTally& tally, const std::string& why, const std::string& path) {
+  LogJTFStamp2(kLogLevelError, kNotSavedLine, kCaller, QxFormat(why, PrintableText(path)));
+  ++tally.notSaved;
+}
+
+// Saves the scene as the part's file, with the list members hidden for that file alone when asked; false when the
+// file was not written completely.
+bool SavePart(const std::string& path, bool hidden) {
+  if (hidden) {
+    MarkListMembers();
+    SetListMembersHidden(true);
+  }
+  const bool saved = GetQxMc()->SaveFile(path, false, nullptr);
+  if (hidden) SetListMembersHidden(false);
+  return saved;
+}
+
+// Exports every part row of the table. A row whose file cannot be saved, or whose file name an earlier row of this
+// export already used, is logged and counted, and the export goes on with the next row; the user is told at the end.
 void ExportParts(const std::string& manufacturer, const CQXTable& table, const CQxVectorLong& partRows,
                  const Reference& ref) {
   // Without an application folder there is no export folder to write to.
   const std::string application = CQxEnviromentInfo::PathApplicationGet();
   const std::string folder =
       application + "\\export\\cgiqxp\\" + manufacturer + "\\" + CQxDateTime::GetCurrentDateTime_InternFormat();
-  long fileNumber = 1;
+  ExportTally tally;
   for (long partIndex = 0; partIndex < static_cast<long>(partRows.size()); ++partIndex) {
     const long row = partRows.at(static_cast<std::size_t>(partIndex));
     const std::string article = table.GetString(kColArticle, row, "");
@@ -149,18 +182,28 @@ void ExportParts(const std::string& manufacturer, const CQXTable& table, const C
     if (!IsSafePathPart(article) || !IsSafePathPart(program) || (!fileName.empty() && !IsSafePathPart(fileName))) {
       continue;
     }
-    PlaceArticle(manufacturer, program, article, ref, partIndex, partRows, table);
-    if (application.empty() || !CQxOsUtils::DirExists(folder, true)) continue;
     const std::string name =
-        fileName.empty() ? Qx2String(fileNumber) + "_" + program + "_" + article + ".qxp" : fileName + ".qxp";
+        fileName.empty() ? Qx2String(tally.FileNumber()) + "_" + program + "_" + article + ".qxp" : fileName + ".qxp";
     const std::string path = folder + "\\" + name;
-    if (hidden) {
-      MarkListMembers();
-      SetListMembersHidden(true);
+    if (tally.names.count(QxLowerAscii(name)) != 0) {
+      NotSaved(tally, "Der Dateiname ist in diesem Export schon vergeben, die Zeile wird uebersprungen [%s]", path);
+      continue;
     }
-    if (IsBelowFolder(path, folder)) GetQxMc()->SaveFile(path, false, nullptr);
-    if (hidden) SetListMembersHidden(false);
-    ++fileNumber;
+    PlaceArticle(manufacturer, program, article, ref, partIndex, partRows, table);
+    if (application.empty() || !CQxOsUtils::DirExists(folder, true)) {
+      NotSaved(tally, "Der Exportordner kann nicht angelegt werden [%s]", folder);
+      continue;
+    }
+    if (!IsBelowFolder(path, folder) || !SavePart(path, hidden)) {
+      NotSaved(tally, "Das Planungsteil konnte nicht gespeichert werden [%s]", path);
+      continue;
+    }
+    tally.names.insert(QxLowerAscii(name));
+  }
+  if (tally.notSaved > 0) {
+    QXMSGB(kNotSavedMessageLine, kCaller, kMessageBoxType, true,
+           "%d von %d Planungsteilen wurden nicht exportiert, siehe Protokoll", tally.notSaved,
+           tally.notSaved + static_cast<long>(tally.names.size()));
   }
 }
 

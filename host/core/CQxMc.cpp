@@ -157,7 +157,8 @@ void CQxMc::Attach(CPO_QX* parent, CPO_QX* child) {
   child->parent_ = parent;
   child->mc_ = this;
   parent->children_.push_back(child);
-  if (child->guid_.empty() || byGuid_.count(child->guid_) != 0) {
+  // A GUID of the host's form may already be held by an object given it by a scenario or plan: the next free one.
+  while (child->guid_.empty() || byGuid_.count(child->guid_) != 0) {
     child->guid_ = "{QX-" + std::to_string(nextGuid_++) + "}";
   }
   Register(child);

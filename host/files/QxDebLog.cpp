@@ -1,12 +1,10 @@
 #include "qx/files/QxDebLog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "qx/diag/QxRecorder.h"
 #include "qx/diag/Zorbik.h"
 #include "qx/files/CQxEnviromentInfo.h"
 #include "qx/files/CQxOsUtils.h"
+#include "qx/files/QxFileWriter.h"
 
 bool CDebLogManager::m_bIsOn = false;
 
@@ -19,16 +17,10 @@ std::string DebugFilePath(const std::string& fileName) {
 
 // Appends one line to the file; a link in its place is not followed.
 void AppendLine(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  const std::string bytes = text + "\n";
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
+  QxFileWriter out(path, QxFileWriter::Mode::append);
+  out.Append(text);
+  out.Append('\n');
+  out.Finish();
 }
 
 }  // namespace

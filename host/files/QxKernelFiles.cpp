@@ -4,18 +4,22 @@
 #include <system_error>
 
 #include "qx/files/CQxOsUtils.h"
+#include "qx/files/QxFileBytes.h"
+#include "qx/files/QxFileWriter.h"
 
 namespace fs = std::filesystem;
 
 bool CopyFileA(const std::string& source, const std::string& target, bool failIfExists) {
   const fs::path from(CQxOsUtils::NativePath(source));
   const fs::path to(CQxOsUtils::NativePath(target));
+  // A copy onto the source itself would make nothing new: refused.
   std::error_code ec;
-  if (!fs::is_regular_file(from, ec)) return false;
-  // Opening the target for writing first would empty the source when both name the same file.
   if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) return false;
-  const auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-  return fs::copy_file(from, to, options, ec) && !ec;
+  QxFileBytes bytes;
+  if (!bytes.Read(from.string(), QxFileBytes::Links::follow)) return false;
+  QxFileWriter out(to.string(), failIfExists ? QxFileWriter::Mode::createNew : QxFileWriter::Mode::replace);
+  out.Append(bytes.view());
+  return out.Finish() == QxFileWriter::Result::written;
 }
 
 bool DeleteFileA(const std::string& path) {

@@ -15,10 +15,9 @@ namespace {
 using json = nlohmann::json;
 using ojson = nlohmann::ordered_json;
 
-// Type ids the manufacturer's plug-in factory makes, and the library it is registered as.
+// Type ids the manufacturer's plug-in factory makes.
 constexpr long kFirstPluginType = 4000100;
 constexpr long kLastPluginType = 4000286;
-constexpr char kPluginLibrary[] = "kessa";
 constexpr char kHostLibrary[] = "_global";
 constexpr char kManufacturer[] = "kessa";
 constexpr long kProgramCode = 10500;
@@ -137,8 +136,25 @@ bool QxJsonReader::ReadBool(const Node& node) {
 }
 
 std::string QxJsonReader::ReadString(const Node& node) {
+  if (node.value.is_object()) return ReadTextBytes(node);
   if (!node.value.is_string()) Fail(node, "expected a text");
   return node.value.get<std::string>();
+}
+
+std::string QxJsonReader::ReadTextBytes(const Node& node) {
+  CheckFields(node, {"bytes"});
+  const Node hex = Required(node, "bytes");
+  if (!hex.value.is_string()) Fail(hex, "expected a text of hexadecimal digits");
+  const std::string& digits = hex.value.get_ref<const std::string&>();
+  if (digits.size() % 2 != 0) Fail(hex, "expected two hexadecimal digits for each byte");
+  std::string bytes;
+  for (std::size_t i = 0; i < digits.size(); i += 2) {
+    unsigned int byte = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data() + i, digits.data() + i + 2, byte, 16);
+    if (ec != std::errc() || ptr != digits.data() + i + 2) Fail(hex, "expected two hexadecimal digits for each byte");
+    bytes.push_back(static_cast<char>(byte));
+  }
+  return bytes;
 }
 
 QxPoint QxJsonReader::ReadPoint(const Node& node) {
@@ -171,7 +187,7 @@ QxValue QxJsonReader::ReadTypedValue(const Node& node) {
   const json& v = node.value;
   if (v.is_number_integer()) return QxValue(ReadLong(node));
   if (v.is_number_float()) return QxValue(v.get<double>());
-  if (v.is_string()) return QxValue(v.get<std::string>());
+  if (v.is_string() || v.is_object()) return QxValue(ReadString(node));
   Fail(node, "expected a number or a text");
 }
 
@@ -269,6 +285,17 @@ std::vector<QxObjectSpec> QxJsonReader::ReadObjects(const Node& node) {
   return objects;
 }
 
+void QxJsonReader::CheckFittingLinks(const std::vector<QxObjectSpec>& objects) const {
+  const auto check = [&](const QxObjectSpec& item, const std::optional<std::string>& id, const char* field) {
+    if (id && ids_.count(*id) == 0) throw QxFormatError(item.path + "." + field, "unknown object id \"" + *id + "\"");
+  };
+  for (const QxObjectSpec& item : objects) {
+    check(item, item.fitting.fitting, "fitting");
+    check(item, item.fitting.masterInsert, "fittingMasterInsert");
+    CheckFittingLinks(item.children);
+  }
+}
+
 std::vector<std::pair<long, QxValue>> QxJsonReader::ReadTemps(const Node& node) {
   ExpectObject(node);
   CheckFields(node, {"long", "double", "string"});
@@ -310,7 +337,7 @@ std::vector<QxObjectTable> QxJsonReader::ReadTables(const Node& node) {
 
 std::string QxJsonReader::ReadCell(const Node& node) {
   const json& v = node.value;
-  if (v.is_string()) return v.get<std::string>();
+  if (v.is_string() || v.is_object()) return ReadString(node);
   if (v.is_number()) return QxValueToString(ReadTypedValue(node));
   Fail(node, "expected a text or a number");
 }
@@ -462,6 +489,51 @@ ojson QxTablesJson(const CTableContainer& numbered, const CTableContainerString*
   ojson out = named != nullptr ? QxTablesJson(*named) : ojson::object();
   for (const auto& [number, table] : numbered.Tables()) out[std::to_string(number)] = table.Rows();
   return out;
+}
+
+namespace {
+
+bool IsUtf8(const std::string& text) {
+  try {
+    static_cast<void>(json(text).dump());
+    return true;
+  } catch (const json::type_error&) {
+    return false;
+  }
+}
+
+ojson BytesJson(const std::string& text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xF];
+  }
+  return {{"bytes", hex}};
+}
+
+}  // namespace
+
+void QxKeepTextBytes(ojson& value, const std::string& path, std::vector<std::string>& leftOut) {
+  if (value.is_string()) {
+    if (!IsUtf8(value.get_ref<const std::string&>())) value = BytesJson(value.get<std::string>());
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+      QxKeepTextBytes(value[i], path + "[" + std::to_string(i) + "]", leftOut);
+  } else if (value.is_object()) {
+    ojson kept = ojson::object();
+    for (auto& [name, member] : value.items()) {
+      const std::string where = path.empty() ? name : path + "." + name;
+      if (!IsUtf8(name)) {
+        leftOut.push_back(path);
+        continue;
+      }
+      QxKeepTextBytes(member, where, leftOut);
+      kept[name] = std::move(member);
+    }
+    value = std::move(kept);
+  }
 }
 
 ojson QxPointJson(const QxPoint& p) {

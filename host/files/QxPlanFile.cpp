@@ -4,11 +4,14 @@
 //   {"scene": {"long": {}, "double": {}, "string": {}, "features": {}, "keys": []}, "sceneTables": {"200": [...]},
 //    "camera": "0~-3000~1500~0~0~1000~45", "objects": [...]}
 //
-// A plan is read completely and checked (every field, every type id makable in this scene) before the scene
-// changes, so a file that does not hold a plan leaves the scene as it was.
+// A plan is read completely and checked (every field, every id, every fitting link naming an object of the plan, every
+// type id one this scene makes) before the scene changes, so a file that does not hold a plan leaves the scene as it
+// was.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "qx/core/CQxMc.h"
@@ -52,14 +55,15 @@ Plan ReadPlan(const json& root) {
   if (QxJsonReader::Has(top, "camera")) plan.camera = QxJsonReader::ReadString(QxJsonReader::At(top, "camera"));
   if (QxJsonReader::Has(top, "objects")) plan.objects = reader.ReadObjects(QxJsonReader::At(top, "objects"));
   if (reader.Ids().count(kRootId) != 0) throw QxFormatError("objects", "the id \"scene\" is the scene root's");
+  reader.CheckFittingLinks(plan.objects);
   return plan;
 }
 
 // The first object (in pre-order) of a type this scene cannot make; null when every type can be made.
-const QxObjectSpec* Unmakeable(const CQxMc& mc, const std::vector<QxObjectSpec>& objects) {
+const QxObjectSpec* Unmakeable(const std::vector<QxObjectSpec>& objects, const std::function<bool(long)>& canMake) {
   for (const QxObjectSpec& item : objects) {
-    if (!QxObjectPlacer::CanMake(mc, item.type)) return &item;
-    if (const QxObjectSpec* child = Unmakeable(mc, item.children)) return child;
+    if (!canMake(item.type)) return &item;
+    if (const QxObjectSpec* child = Unmakeable(item.children, canMake)) return child;
   }
   return nullptr;
 }
@@ -100,7 +104,16 @@ bool CQxMc::LoadFile(const std::string& path, bool flag1, long mode, bool flag2,
   } catch (const QxFormatError& e) {
     return Refuse(path, (e.Path().empty() ? "" : e.Path() + ": ") + e.what());
   }
-  if (const QxObjectSpec* item = Unmakeable(*this, plan.objects)) {
+  // A plug-in's factory may refuse a type id of its range: each type is made once, as a trial, before the scene
+  // changes.
+  std::map<long, bool> makeable;
+  const auto canMake = [&](long type) {
+    const auto [it, first] = makeable.emplace(type, QxObjectPlacer::CanMake(*this, type));
+    if (first && it->second && QxObjectPlacer::IsPluginType(type))
+      it->second = TryMake(type, QxObjectPlacer::kPluginLibrary);
+    return it->second;
+  };
+  if (const QxObjectSpec* item = Unmakeable(plan.objects, canMake)) {
     return Refuse(path, item->path + ".type: unknown type id " + std::to_string(item->type));
   }
   const std::optional<QxCamera> camera = plan.camera.empty() ? std::nullopt : QxParseCamera(plan.camera);
@@ -111,7 +124,23 @@ bool CQxMc::LoadFile(const std::string& path, bool flag1, long mode, bool flag2,
   QxObjectPlacer::ApplyValues(*root_, plan.rootValues);
   QxFillSceneTables(*root_, plan.tables);
   if (camera) camera_ = *camera;
-  QxObjectPlacer(*this).Place(plan.objects, root_.get());
+  try {
+    QxObjectPlacer(*this).Place(plan.objects, root_.get());
+  } catch (const QxFormatError& e) {
+    // Not reached by a plan the checks above let through; the objects placed so far stay.
+    return Refuse(path, e.Path() + ": " + e.what());
+  }
+  return true;
+}
+
+bool CQxMc::TryMake(long classId, const std::string& library) {
+  CPO_QX* trial = MakeObject(classId, library);
+  if (trial == nullptr) return false;
+  if (trial->destroy_ != nullptr) {
+    trial->destroy_(trial);
+  } else {
+    delete trial;
+  }
   return true;
 }
 
@@ -121,12 +150,17 @@ bool CQxMc::SaveFile(const std::string& path, bool flag, CSearchLOList* objects)
   for (const CPO_QX* object : objects != nullptr ? objects->Items() : root_->Children()) {
     if (!object->IsKeyedChild() && !IsGeneratedLineObject(object)) list.push_back(QxObjectJson(*object));
   }
-  const ojson plan = {{"scene", QxValuesJson(*root_)},
-                      {"sceneTables", QxTablesJson(root_->GetNumberedTables(), &root_->GetTableContainer())},
-                      {"camera", CameraToString()},
-                      {"objects", list}};
+  ojson plan = {{"scene", QxValuesJson(*root_)},
+                {"sceneTables", QxTablesJson(root_->GetNumberedTables(), &root_->GetTableContainer())},
+                {"camera", CameraToString()},
+                {"objects", list}};
+  std::vector<std::string> leftOut;
+  QxKeepTextBytes(plan, "", leftOut);
+  for (const std::string& where : leftOut) {
+    QxRecorder::Get().Log("SaveFile: " + path + ": " + where + ": a name that is not UTF-8 text is left out");
+  }
   QxFileWriter out(path, QxFileWriter::Mode::replace);
-  out.Append(plan.dump(1, ' ', false, json::error_handler_t::replace));
+  out.Append(plan.dump(1, ' ', false));
   out.Append('\n');
   return out.Finish() == QxFileWriter::Result::written;
 }

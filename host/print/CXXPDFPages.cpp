@@ -1,23 +1,16 @@
 #include "qx/print/CXXPDFPages.h"
 
 #include <cairo-pdf.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "QxPdfRenderer.h"
 #include "qx/core/CQxMc.h"
 #include "qx/diag/QxRecorder.h"
-#include "qx/files/CQxOsUtils.h"
+#include "qx/files/QxFileWriter.h"
 #include "qx/print/QxPrintedPages.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -70,38 +63,22 @@ std::string Undrawable(const CXXPrintPage& page) {
 
 }  // namespace
 
-// The file being written: the new file beside the target, its cairo surface and the pages handed over so far.
+// The file being written (QxFileWriter: beside the target, put in its place when complete), its cairo surface and
+// the pages handed over so far.
 struct CXXPDFPages::OpenPdf {
-  std::string target;   // as the caller named it, for the record
-  fs::path targetPath;  // native
-  fs::path tempPath;
-  int fd = -1;
-  bool writeFailed = false;
+  explicit OpenPdf(const std::string& path) : target(path), out(path, QxFileWriter::Mode::replace) {}
+  std::string target;  // as the caller named it, for the record
+  QxFileWriter out;
   bool pageFailed = false;  // a page could not be drawn: the file is incomplete
   cairo_surface_t* surface = nullptr;
   std::vector<QxPrintedPage> pages;
 
   ~OpenPdf() {
     if (surface != nullptr) cairo_surface_destroy(surface);
-    if (fd >= 0) close(fd);
-    if (!tempPath.empty()) {
-      std::error_code ec;
-      fs::remove(tempPath, ec);
-    }
   }
 
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
-    auto* pdf = static_cast<OpenPdf*>(closure);
-    while (length > 0) {
-      const ssize_t written = write(pdf->fd, data, length);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) {
-        pdf->writeFailed = true;
-        return CAIRO_STATUS_WRITE_ERROR;
-      }
-      data += written;
-      length -= static_cast<unsigned int>(written);
-    }
+    static_cast<OpenPdf*>(closure)->out.Append(std::string_view(reinterpret_cast<const char*>(data), length));
     return CAIRO_STATUS_SUCCESS;
   }
 };
@@ -111,21 +88,8 @@ CXXPDFPages::~CXXPDFPages() = default;
 
 bool CXXPDFPages::OpenFile(const std::string& path) {
   if (open_ != nullptr || path.empty()) return false;
-  auto pdf = std::make_unique<OpenPdf>();
-  pdf->target = path;
-  pdf->targetPath = fs::path(CQxOsUtils::NativePath(path));
-  const fs::path folder = pdf->targetPath.has_parent_path() ? pdf->targetPath.parent_path() : fs::path(".");
-  std::error_code ec;
-  if (!pdf->targetPath.has_filename() || !fs::is_directory(folder, ec) || fs::is_directory(pdf->targetPath, ec)) {
-    return false;
-  }
-  // mkstemp makes a file of a new name (O_CREAT | O_EXCL): it never opens an existing file or follows a link.
-  std::string pattern = (folder / ("." + pdf->targetPath.filename().string() + ".XXXXXX")).string();
-  pdf->fd = mkstemp(pattern.data());
-  if (pdf->fd < 0) return false;
-  pdf->tempPath = pattern;
-  // A finished drawing is for others to read, unlike the private default of a new temporary file.
-  fchmod(pdf->fd, 0644);
+  auto pdf = std::make_unique<OpenPdf>(path);
+  if (!pdf->out.IsOpen()) return false;
   pdf->surface = cairo_pdf_surface_create_for_stream(&OpenPdf::Write, pdf.get(), kA4ShortMm * kPointsPerMm,
                                                      kA4LongMm * kPointsPerMm);
   if (cairo_surface_status(pdf->surface) != CAIRO_STATUS_SUCCESS) return false;
@@ -170,14 +134,10 @@ bool CXXPDFPages::CloseFile() {
   if (open_ == nullptr) return false;
   std::unique_ptr<OpenPdf> pdf = std::move(open_);
   cairo_surface_finish(pdf->surface);
-  bool ok = cairo_surface_status(pdf->surface) == CAIRO_STATUS_SUCCESS && !pdf->writeFailed && !pdf->pageFailed;
+  const bool ok = cairo_surface_status(pdf->surface) == CAIRO_STATUS_SUCCESS && !pdf->pageFailed;
   cairo_surface_destroy(pdf->surface);
   pdf->surface = nullptr;
-  ok = close(pdf->fd) == 0 && ok;
-  pdf->fd = -1;
-  // rename replaces the directory entry of the target: a link there is replaced, never followed.
-  if (!ok || std::rename(pdf->tempPath.c_str(), pdf->targetPath.c_str()) != 0) return false;
-  pdf->tempPath.clear();
+  if (!ok || pdf->out.Finish() != QxFileWriter::Result::written) return false;
   for (QxPrintedPage& page : pdf->pages) QxPrintedPages::Get().Add(std::move(page));
   return true;
 }

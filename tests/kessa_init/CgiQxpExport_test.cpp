@@ -142,6 +142,70 @@ TEST_F(CgiExport, RowsWhoseNamesCannotBePartsOfAPathGetNoFileAndNoNumber) {
   EXPECT_FALSE(fs::exists(folder / "app" / "export" / "cgiqxp" / "kessa" / "x.qxp"));
 }
 
+TEST_F(CgiExport, APartThatCannotBeSavedIsLoggedCountedAndTheExportGoesOn) {
+  const std::string longName(300, 'x');
+  const struct {
+    const char* name;
+    std::string rows;
+    const char* blocker;  // a folder made at this name in the export folder first
+    std::vector<std::string> files;
+    std::string notSaved;  // the file the log names
+    const char* why;
+    const char* article;  // the article left in the scene
+  } cases[] = {
+      {"folder at the target",
+       "~KVT1~A1~{\"Filename\":\"P7\"}\n~KVT1~A2~{}\n",
+       "P7.qxp",
+       {"1_KVT1_A2.qxp"},
+       "P7.qxp",
+       "Das Planungsteil konnte nicht gespeichert werden",
+       "A2"},
+      {"name too long",
+       "~KVT1~A1~{\"Filename\":\"" + longName + "\"}\n~KVT1~A2~{}\n",
+       nullptr,
+       {"1_KVT1_A2.qxp"},
+       longName + ".qxp",
+       "Das Planungsteil konnte nicht gespeichert werden",
+       "A2"},
+      {"one name twice",
+       "~KVT1~A1~{\"Filename\":\"P7\"}\n~KVT1~A2~{\"Filename\":\"p7\"}\n",
+       nullptr,
+       {"P7.qxp"},
+       "p7.qxp",
+       "Der Dateiname ist in diesem Export schon vergeben, die Zeile wird uebersprungen",
+       "A1"},
+      {"a number's name given",
+       "~KVT1~A2~{}\n~KVT1~A1~{\"Filename\":\"1_KVT1_A2\"}\n",
+       nullptr,
+       {"1_KVT1_A2.qxp"},
+       "1_KVT1_A2.qxp",
+       "Der Dateiname ist in diesem Export schon vergeben, die Zeile wird uebersprungen",
+       "A2"},
+  };
+  SetTemplate(kTemplate);
+  for (const auto& c : cases) {
+    fs::remove_all(folder / "app");
+    if (c.blocker != nullptr) fs::create_directories(ExportFolder() / c.blocker);
+    SetTable(c.rows);
+    scene.recorder().Reset();
+    CgiLoopCreateQxps();
+    EXPECT_EQ(Files(), c.files) << c.name;
+    const std::string path = (folder / "app").string() + "\\export\\cgiqxp\\kessa\\20261214100000\\" + c.notSaved;
+    EXPECT_EQ(scene.recorder().LogLines(),
+              std::vector<std::string>{"CgiLoopCreateQxps " + std::string(c.why) + " [" + path + "]"})
+        << c.name;
+    ASSERT_EQ(Messages().size(), 1u) << c.name;
+    EXPECT_EQ(Messages()[0], "1108 CgiLoopCreateQxps: 1 von 2 Planungsteilen wurden nicht exportiert, siehe Protokoll")
+        << c.name;
+    ASSERT_EQ(scene.root()->GetChildCount(), 1) << c.name;
+    EXPECT_EQ(scene.root()->GetChild(0)->GetStringLocal(ATTR_ARTICLE_NO, ""), c.article) << c.name;
+  }
+  // The first file of a name stays as the first row saved it.
+  LoadedPart kept(ExportFolder() / "1_KVT1_A2.qxp");
+  ASSERT_TRUE(kept.loaded);
+  EXPECT_EQ(kept.part.root()->GetChild(0)->GetStringLocal(ATTR_ARTICLE_NO, ""), "A2");
+}
+
 TEST_F(CgiExport, AManufacturerChosenInCapitalsIsUsedInLowerCase) {
   SetTemplate(kTemplate);
   SetTable("~KVT1~A2~{}\n");

@@ -167,6 +167,8 @@ class CQxMc {
   };
   CPO_QX* MakeObject(long classId, const std::string& library);
   static CPO_QX* MakePlainObject(long classId);
+  // Whether an object of the class can be made: one is made and removed again (host/files/QxPlanFile).
+  bool TryMake(long classId, const std::string& library);
   void Attach(CPO_QX* parent, CPO_QX* child);
   void RemoveMarkedChildren(CPO_QX* parent);
   void NoteRequested(const CPO_QX* child);

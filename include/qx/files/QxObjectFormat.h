@@ -9,6 +9,9 @@
 //
 // QxJsonReader reads and type-checks fields; every error names the field's path ("objects[0].dim"). QxObjectPlacer
 // turns what was read into objects of a scene. QxObjectJson writes an object back in the same format.
+//
+// A text is a JSON string, or {"bytes": "41fc"} (two hexadecimal digits a byte) for a text that is not UTF-8: product
+// data may hold such bytes, and a plan keeps them as they are (QxKeepTextBytes writes that form).
 
 #include <optional>
 #include <set>
@@ -102,6 +105,7 @@ class QxJsonReader {
   static long ReadLong(const Node& node);
   static double ReadDouble(const Node& node);
   static bool ReadBool(const Node& node);
+  // A text: a JSON string, or an object {"bytes": hex} for a text that is not UTF-8.
   static std::string ReadString(const Node& node);
   // Three finite numbers.
   static QxPoint ReadPoint(const Node& node);
@@ -126,10 +130,13 @@ class QxJsonReader {
 
   // The ids read so far.
   const std::set<std::string>& Ids() const { return ids_; }
+  // Fails on the first fitting link (in pre-order) that names no id read so far.
+  void CheckFittingLinks(const std::vector<QxObjectSpec>& objects) const;
 
  private:
   static std::vector<std::pair<long, QxValue>> ReadTemps(const Node& node);
   static std::string ReadCell(const Node& node);
+  static std::string ReadTextBytes(const Node& node);
 
   std::set<std::string> ids_;
 };
@@ -140,6 +147,9 @@ class QxJsonReader {
 // them.
 class QxObjectPlacer {
  public:
+  // The library the manufacturer's plug-in factory is registered as.
+  static constexpr const char* kPluginLibrary = "kessa";
+
   explicit QxObjectPlacer(CQxMc& mc) : mc_(mc) {}
   virtual ~QxObjectPlacer() = default;
 
@@ -183,6 +193,10 @@ nlohmann::ordered_json QxIdMapJson(const Map& values) {
 }
 // The object's values that are not its geometry: "long", "double", "string", "features" and "keys".
 nlohmann::ordered_json QxValuesJson(const CPO_QX& object);
+// Makes the JSON writable as UTF-8 without changing a text: every text that is not UTF-8 becomes {"bytes": hex}. A
+// member whose name is not UTF-8 cannot be kept: it is left out and the path of the object holding it is added to
+// leftOut.
+void QxKeepTextBytes(nlohmann::ordered_json& value, const std::string& path, std::vector<std::string>& leftOut);
 // The object in the object format, with the children placed below it (children the host made under a key pair are
 // left out: evaluation makes them again).
 nlohmann::ordered_json QxObjectJson(const CPO_QX& object);

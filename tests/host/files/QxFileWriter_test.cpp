@@ -1,5 +1,6 @@
 // The buffered file writer: rows in the host table form, pieces larger than its buffer, files it must not
-// overwrite, and no partial file after a failed or abandoned write.
+// overwrite, no partial file after a failed or abandoned write, and every writer of the host refusing to write
+// through a link or into a folder standing at the target's name.
 
 #include "qx/files/QxFileWriter.h"
 
@@ -7,10 +8,16 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "QxTempFolder.h"
+#include "QxTestScene.h"
+#include "qx/files/CQxEnviromentInfo.h"
+#include "qx/files/CWyStringDataTable.h"
+#include "qx/files/QxDebLog.h"
+#include "qx/files/QxKernelFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +85,87 @@ TEST(QxFileWriter, FailedOrAbandonedWriteLeavesNoFile) {
   std::signal(SIGXFSZ, previous);
   EXPECT_EQ(result, QxFileWriter::Result::failed);
   EXPECT_FALSE(fs::exists(tmp / "large.qxt"));
+}
+
+TEST(QxFileWriter, ReplaceKeepsAFilesPermissionsAndRefusesWhatIsNoFile) {
+  QxTempFolder tmp;
+  WriteBytes(tmp / "private.qxt", "old\n");
+  fs::permissions(tmp / "private.qxt", fs::perms::owner_read | fs::perms::owner_write);
+  QxFileWriter out((tmp / "private.qxt").string(), QxFileWriter::Mode::replace);
+  out.Append("new\n");
+  ASSERT_EQ(out.Finish(), QxFileWriter::Result::written);
+  EXPECT_EQ(ReadBytes(tmp / "private.qxt"), "new\n");
+  EXPECT_EQ(fs::status(tmp / "private.qxt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::create_directory(tmp / "folder.qxt");
+  for (const QxFileWriter::Mode mode : {QxFileWriter::Mode::replace, QxFileWriter::Mode::append}) {
+    QxFileWriter intoFolder((tmp / "folder.qxt").string(), mode);
+    intoFolder.Append("x");
+    EXPECT_EQ(intoFolder.Finish(), QxFileWriter::Result::failed);
+  }
+  EXPECT_TRUE(fs::is_empty(tmp / "folder.qxt"));
+  // Only the files named remain: no new file is left beside them.
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 2);
+}
+
+// Writes one line with a writer of the mode given; true when written.
+std::function<bool(const std::string&)> WriterOf(QxFileWriter::Mode mode) {
+  return [mode](const std::string& path) {
+    QxFileWriter out(path, mode);
+    out.Append("new\n");
+    return out.Finish() == QxFileWriter::Result::written;
+  };
+}
+
+// Every way the host writes a file, each given a symbolic link at its target's name that points to a file outside:
+// the file outside keeps its bytes, whatever the writer answers.
+TEST(HostWriters, NoWriterWritesThroughALinkAtItsTarget) {
+  QxTestScene scene;
+  QxTempFolder tmp;
+  WriteBytes(tmp / "source.txt", "copied\n");
+  const struct {
+    const char* name;
+    const char* target;  // the target's name in the folder
+    std::function<bool(const std::string&)> write;
+    bool written;  // whether the writer answers that it wrote (the link then gave way to the new file)
+  } cases[] = {
+      {"replace", "t.qxt", WriterOf(QxFileWriter::Mode::replace), true},
+      {"createNew", "t.qxt", WriterOf(QxFileWriter::Mode::createNew), false},
+      {"append", "t.qxt", WriterOf(QxFileWriter::Mode::append), false},
+      {"plan file", "part.qxp", [&](const std::string& path) { return scene.mc().SaveFile(path, false, nullptr); },
+       true},
+      {"table file", "t.qxt",
+       [](const std::string& path) {
+         CWyStringDataTable table;
+         table.AddRow({"a", "b"});
+         return table.WriteFile2004(path);
+       },
+       true},
+      {"copy", "copy.txt",
+       [&](const std::string& path) { return CopyFileA((tmp / "source.txt").string(), path, false); }, true},
+      {"copy of a new file", "copy.txt",
+       [&](const std::string& path) { return CopyFileA((tmp / "source.txt").string(), path, true); }, false},
+      {"import log", kQxImportLogFileName,
+       [&](const std::string&) {
+         CQxEnviromentInfo::PathSet("debug", tmp.path().string());
+         CDebLogManager::m_bIsOn = true;
+         DebLog2Channel2(1, "Caller", kQxImportLogChannel, "line");
+         CDebLogManager::m_bIsOn = false;
+         return false;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    const fs::path outside = tmp / "outside" / "kept.txt";
+    WriteBytes(outside, "outside\n");
+    const fs::path link = tmp / c.target;
+    fs::remove(link);
+    fs::create_symlink(outside, link);
+    EXPECT_EQ(c.write(link.string()), c.written) << c.name;
+    EXPECT_EQ(ReadBytes(outside), "outside\n") << c.name;
+    EXPECT_EQ(fs::is_symlink(link), !c.written) << c.name;
+  }
 }
 
 }  // namespace

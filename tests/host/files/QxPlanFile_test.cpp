@@ -58,32 +58,109 @@ TEST_F(PlanFile, ASavedSceneLoadsBackWithItsObjectsRootValuesTablesAndCamera) {
   EXPECT_EQ(other.mc().CameraToString(), "0~-3000~1500~0~0~1000~45");
 }
 
+// A plug-in factory that makes host objects of its type ids, except one it does not know.
+constexpr long kTypeTheFactoryRefuses = 4000101;
+int MakeExceptOne(CPO_QX** out, long /*unused*/, long typeId) {
+  if (typeId == kTypeTheFactoryRefuses) return 0;
+  *out = new CPO_QX();
+  return 1;
+}
+void DeleteMade(CPO_QX* object) {
+  delete object;
+}
+
 TEST_F(PlanFile, AFileThatHoldsNoPlanLeavesTheSceneAsItWas) {
   const struct {
     const char* name;
     const char* bytes;
+    const char* why;  // the log line's end
   } cases[] = {
-      {"malformed", R"({"objects": [)"},
-      {"not an object", R"([1, 2])"},
-      {"unknown field", R"({"objekte": []})"},
-      {"unknown type", R"({"objects": [{"id": "a", "type": 12345}]})"},
-      {"plug-in type without its factory", R"({"objects": [{"id": "a", "type": 4000205}]})"},
-      {"the root's id", R"({"objects": [{"id": "scene", "type": 30012}]})"},
-      {"id twice", R"({"objects": [{"id": "a", "type": 30012}, {"id": "a", "type": 30012}]})"},
-      {"bad camera", R"({"camera": "1~2~3", "objects": []})"},
-      {"bad scene value", R"({"scene": {"long": {"x": 1}}})"},
+      {"malformed", R"({"objects": [)", "malformed JSON"},
+      {"not an object", R"([1, 2])", "the file must hold a JSON object"},
+      {"unknown field", R"({"objekte": []})", "objekte: unknown field"},
+      {"unknown type", R"({"objects": [{"id": "a", "type": 12345}]})", "objects[0].type: unknown type id 12345"},
+      {"plug-in type without its factory", R"({"objects": [{"id": "a", "type": 4000205}]})",
+       "objects[0].type: unknown type id 4000205"},
+      {"the root's id", R"({"objects": [{"id": "scene", "type": 30012}]})",
+       "objects: the id \"scene\" is the scene root's"},
+      {"id twice", R"({"objects": [{"id": "a", "type": 30012}, {"id": "a", "type": 30012}]})",
+       "objects[1].id: the id \"a\" is used twice"},
+      {"bad camera", R"({"camera": "1~2~3", "objects": []})", "camera: not a camera"},
+      {"bad scene value", R"({"scene": {"long": {"x": 1}}})", "scene.long.x: the key must be a whole number"},
+      {"fitting naming no object", R"({"objects": [{"id": "a", "type": 30012, "fitting": "gone"}]})",
+       "objects[0].fitting: unknown object id \"gone\""},
+      {"a child's master insert naming the root",
+       R"({"objects": [{"id": "a", "type": 30012, "children": [
+           {"id": "b", "type": 30013, "fittingMasterInsert": "scene"}]}]})",
+       "objects[0].children[0].fittingMasterInsert: unknown object id \"scene\""},
+      {"bytes of a text not in pairs", R"({"scene": {"string": {"1": {"bytes": "41f"}}}})",
+       "scene.string.1.bytes: expected two hexadecimal digits for each byte"},
+      {"a type the plug-in's factory does not make",
+       R"({"objects": [{"id": "a", "type": 4000102}, {"id": "b", "type": 4000101}]})",
+       "objects[1].type: unknown type id 4000101"},
   };
   scene.PlaceNamed("user", 30016);
   scene.root()->AddLong(5, 6);
   for (const auto& c : cases) {
+    // The plug-in's factory is registered for the last case only.
+    if (c.name == std::string("a type the plug-in's factory does not make")) {
+      scene.mc().RegisterLibrary("kessa", MakeExceptOne, DeleteMade);
+    }
     const auto path = folder / (std::string(c.name) + ".qxp");
     WriteBytes(path, c.bytes);
+    scene.recorder().Reset();
     EXPECT_FALSE(Load(path)) << c.name;
     EXPECT_EQ(TopLevelIds(), std::vector<std::string>{"user"}) << c.name;
     EXPECT_EQ(scene.root()->GetLongLocal(5, 0), 6) << c.name;
+    EXPECT_EQ(scene.recorder().LogLines(), std::vector<std::string>{"LoadFile: " + path.string() + ": " + c.why})
+        << c.name;
   }
   EXPECT_FALSE(Load(folder / "missing.qxp"));
   EXPECT_EQ(TopLevelIds(), std::vector<std::string>{"user"});
+}
+
+TEST_F(PlanFile, FittingLinksMayNameLaterObjectsAndIdsOfTheHostsFormKeepTheirObjects) {
+  // The host names objects it makes "{QX-n}", counting on: the next two names it would give stand in the plan.
+  const std::string made = scene.Place(30016)->GetGUID();
+  const long next = std::stol(made.substr(4)) + 1;
+  const std::string later = "{QX-" + std::to_string(next + 1) + "}";
+  const auto path = folder / "plan.qxp";
+  WriteBytes(path, R"({"objects": [{"id": ")" + later + R"(", "type": 30012, "fitting": "f"},
+                                   {"id": "f", "type": 30013, "children": [{"id": "c", "type": 30000}]}]})");
+  ASSERT_TRUE(Load(path));
+  EXPECT_EQ(TopLevelIds(), (std::vector<std::string>{later, "f"}));
+  const CPO_QX* first = scene.mc().SearchLObyGuid(later);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetTypeId(), 30012);
+  EXPECT_EQ(scene.mc().SearchLObyGuid("c")->GetParentLO()->GetGUID(), "f");
+}
+
+TEST_F(PlanFile, TextsThatAreNotUtf8KeepTheirBytes) {
+  const std::string article =
+      "A\xFC"
+      "1";  // a Latin-1 byte from product data
+  CPO_QX* object = scene.PlaceNamed("a", 30012);
+  object->AddString(10501, article);
+  object->F_SS("FN_T_S", "\xFF");
+  object->AddStringTemp(7, "\xC3");
+  object->GetTableContainer().GetOrCreateTable("T").AddRow({"ok", "\xE2\x82"});
+  scene.root()->AddString(10501, article);
+  const auto path = folder / "plan.qxp";
+  ASSERT_TRUE(scene.mc().SaveFile(path.string(), false, nullptr));
+  const std::string saved = ReadBytes(path);
+  EXPECT_EQ(saved.find("\xEF\xBF\xBD"), std::string::npos);  // no replacement character
+  EXPECT_NE(saved.find(R"("bytes": "41fc31")"), std::string::npos) << saved;
+
+  QxTestScene other;
+  ASSERT_TRUE(other.mc().LoadFile(path.string(), false, 0, true, false, true, CQxVectorString()));
+  const CPO_QX* loaded = other.mc().SearchLObyGuid("a");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetStringLocal(10501, ""), article);
+  EXPECT_EQ(loaded->F_GS("FN_T_S"), "\xFF");
+  EXPECT_EQ(loaded->TempStrings().at(7), "\xC3");
+  EXPECT_EQ(loaded->GetTableContainer().GetTablePointer("T")->Rows(),
+            (std::vector<std::vector<std::string>>{{"ok", "\xE2\x82"}}));
+  EXPECT_EQ(other.root()->GetStringLocal(10501, ""), article);
 }
 
 TEST_F(PlanFile, SavingIntoAFolderThatDoesNotExistFailsAndLeavesNoFile) {
