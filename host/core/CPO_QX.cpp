@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qx/core/CQxMc.h"
+#include "qx/core/QxSceneIndex.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/jt/CPO_JT.h"
@@ -24,12 +25,20 @@ const typename Map::mapped_type* Find(const Map& map, const typename Map::key_ty
 
 constexpr long kDimMaxIds[3] = {10506, 10508, 10510};
 constexpr long kDimMinIds[3] = {10505, 10507, 10509};
+// The owner GUID of generated lines, which the scene's index of owned objects follows.
+constexpr long kGenlineOwnerGuid = -6012;
 
 }  // namespace
 
 CPO_QX::CPO_QX() : serial_(NextSerial()) {}
 
 CPO_QX::~CPO_QX() {
+  // The subtree leaves the scene's index while the tree around it is still whole; the children are then freed
+  // already detached, so none of them reports its own leaving.
+  if (parent_ != nullptr) {
+    if (QxSceneIndex* index = PlacedIndex()) index->Removing(this);
+  }
+  CloseChildGaps();
   std::vector<CPO_QX*> children;
   children.swap(children_);
   for (CPO_QX* child : children) {
@@ -40,11 +49,53 @@ CPO_QX::~CPO_QX() {
       delete child;
     }
   }
-  if (parent_ != nullptr) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  if (parent_ != nullptr) parent_->RemoveChild(this);
   if (mc_ != nullptr) mc_->Unregister(this);
+}
+
+QxSceneIndex* CPO_QX::PlacedIndex() const {
+  CQxMc* scene = CQxMc::SceneOf(this);
+  return scene == nullptr ? nullptr : &scene->index_;
+}
+
+void CPO_QX::RemoveChild(const CPO_QX* child) {
+  children_[child->indexInParent_] = nullptr;
+  ++holes_;
+  while (!children_.empty() && children_.back() == nullptr) {
+    children_.pop_back();
+    --holes_;
+  }
+  if (holes_ * 2 > children_.size()) CloseChildGaps();
+}
+
+void CPO_QX::CloseChildGaps() const {
+  if (holes_ == 0) return;
+  std::erase(children_, nullptr);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
+  holes_ = 0;
+}
+
+const std::vector<CPO_QX*>& CPO_QX::Children() const {
+  CloseChildGaps();
+  return children_;
+}
+
+void CPO_QX::AddKey(long key) {
+  if (!keys_.insert(key).second) return;
+  if (QxSceneIndex* index = PlacedIndex()) index->KeyAdded(this, key);
+}
+
+void CPO_QX::DelKey(long key) {
+  if (keys_.erase(key) == 0) return;
+  if (QxSceneIndex* index = PlacedIndex()) index->KeyRemoved(this, key);
+}
+
+void CPO_QX::SetTypeId(long typeId) {
+  if (typeId == m_lTypeId) return;
+  QxSceneIndex* index = PlacedIndex();
+  if (index != nullptr) index->ClassChanging(this);
+  m_lTypeId = typeId;
+  if (index != nullptr) index->ClassChanged(this);
 }
 
 void CPO_QX::Run() {
@@ -82,7 +133,20 @@ void CPO_QX::AddDouble(long id, double value, bool /*flag*/) {
   doubles_[id] = value;
 }
 void CPO_QX::AddString(long id, const std::string& value, bool /*flag*/) {
+  auto it = strings_.find(id);
+  if (it != strings_.end() && it->second == value) return;
+  QxSceneIndex* index = id == kGenlineOwnerGuid ? PlacedIndex() : nullptr;
+  if (index != nullptr) index->OwnerChanging(this);
   strings_[id] = value;
+  if (index != nullptr) index->OwnerChanged(this);
+}
+
+void CPO_QX::DelString(long id) {
+  if (strings_.count(id) == 0) return;
+  QxSceneIndex* index = id == kGenlineOwnerGuid ? PlacedIndex() : nullptr;
+  if (index != nullptr) index->OwnerChanging(this);
+  strings_.erase(id);
+  if (index != nullptr) index->OwnerChanged(this);
 }
 
 long CPO_QX::GetLongLocal(long id, long def) const {
@@ -262,14 +326,14 @@ CPO_QX* CPO_QX::GetPOFromLO() {
 
 CPO_QX* CPO_QX::GetChild(long index) const {
   if (index < 0 || index >= GetChildCount()) return nullptr;
-  return children_[static_cast<size_t>(index)];
+  return Children()[static_cast<size_t>(index)];
 }
 
 void CPO_QX::ChildRun(long /*flag*/) {
   QxFaults::Get().RaiseIfInjected("CPO_QX::ChildRun");
   CQxMc* mc = mc_ != nullptr ? mc_ : GetQxMc();
   if (mc == nullptr) return;
-  const std::vector<CPO_QX*> children = children_;
+  const std::vector<CPO_QX*> children = Children();
   for (CPO_QX* child : children) {
     if (mc->IsAlive(child) && child->parent_ == this) mc->HostRun(child);
   }

@@ -45,7 +45,7 @@ unsigned long QxClock::NextRandom() {
   return randomState >> 33;
 }
 
-CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()) {
+CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()), index_(root_.get()) {
   root_->SetTypeText("Scene");
   root_->guid_ = "scene";
   root_->mc_ = this;
@@ -58,8 +58,10 @@ CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()) {
 CQxMc::~CQxMc() {
   // Free the scene before the registries its objects unregister from. The top-level objects are taken from the
   // root first, so that no removal searches the root's list, and the distance list is emptied, so that no removal
-  // searches it: freeing a large scene takes time in proportion to its size.
+  // searches it, and the scene's index is dropped whole: freeing a large scene takes time in proportion to its size.
   distanceList_.Reset();
+  index_.Clear();
+  root_->CloseChildGaps();
   std::vector<CPO_QX*> topLevel;
   topLevel.swap(root_->children_);
   for (CPO_QX* object : topLevel) {
@@ -72,7 +74,7 @@ CQxMc::~CQxMc() {
 CPO_QX* CQxMc::CreateOrGetChildLO(long mainKey, long subKey, CPO_QX* parent, long classId, const std::string& library,
                                   void* /*reserved*/) {
   if (parent == nullptr || !IsAlive(parent)) return nullptr;
-  for (CPO_QX* child : parent->children_) {
+  for (CPO_QX* child : parent->Children()) {
     if (child->hasChildKey_ && child->childMain_ == mainKey && child->childSub_ == subKey) {
       NoteRequested(child);
       return child;
@@ -108,6 +110,20 @@ void CQxMc::DeleteObject(CPO_QX* object) {
   } else {
     delete object;
   }
+}
+
+CQxMc* CQxMc::SceneOf(const CPO_QX* object) {
+  if (object == nullptr || object->mc_ == nullptr) return nullptr;
+  const bool placed = object->parent_ != nullptr || object == object->mc_->root_.get();
+  return placed ? object->mc_ : nullptr;
+}
+
+void CQxMc::ObjectsWithKeyBelow(const CPO_QX* node, long key, std::vector<CPO_QX*>& out) {
+  index_.ObjectsWithKey(node, key, out);
+}
+
+void CQxMc::ObjectsOwnedBy(const std::string& ownerGuid, long classId, std::vector<CPO_QX*>& out) {
+  index_.OwnedObjects(ownerGuid, classId, out);
 }
 
 CPO_QX* CQxMc::SearchLObyGuid(const std::string& guid, long /*flag*/) const {
@@ -156,6 +172,8 @@ CPO_QX* CQxMc::MakePlainObject(long classId) {
 void CQxMc::Attach(CPO_QX* parent, CPO_QX* child) {
   child->parent_ = parent;
   child->mc_ = this;
+  child->depth_ = parent->depth_ + 1;
+  child->indexInParent_ = parent->children_.size();
   parent->children_.push_back(child);
   // A GUID of the host's form may already be held by an object given it by a scenario or plan: the next free one.
   while (child->guid_.empty() || byGuid_.count(child->guid_) != 0) {
@@ -163,6 +181,7 @@ void CQxMc::Attach(CPO_QX* parent, CPO_QX* child) {
   }
   Register(child);
   child->NoteGeometryChange();
+  index_.Added(child);
 }
 
 void CQxMc::Register(CPO_QX* object) {
@@ -241,7 +260,7 @@ void CQxMc::ReportEscapedException(const CPO_QX* object, const std::string& meth
 }
 
 void CQxMc::RemoveMarkedChildren(CPO_QX* parent) {
-  const std::vector<CPO_QX*> children = parent->children_;
+  const std::vector<CPO_QX*> children = parent->Children();
   for (CPO_QX* child : children) {
     if (IsAlive(child) && child->deleteAtParentRun_) DeleteObject(child);
   }

@@ -2,16 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-void CollectWithKey(const CPO_QX* node, long key, std::vector<CPO_QX*>& out) {
-  for (CPO_QX* child : node->Children()) {
-    if (child->IfIsKey(key)) out.push_back(child);
-    CollectWithKey(child, key, out);
-  }
-}
-
-}  // namespace
+#include "qx/core/CQxMc.h"
 
 long CSearchLOList::SearchKey(CPO_QX* root, long key, long flag) {
   items_.clear();
@@ -20,8 +11,8 @@ long CSearchLOList::SearchKey(CPO_QX* root, long key, long flag) {
     for (CPO_QX* above = root->GetParentLO(); above != nullptr; above = above->GetParentLO()) {
       if (above->IfIsKey(key)) items_.push_back(above);
     }
-  } else {
-    CollectWithKey(root, key, items_);
+  } else if (CQxMc* scene = CQxMc::SceneOf(root)) {
+    scene->ObjectsWithKeyBelow(root, key, items_);
   }
   return GetLOCount();
 }
@@ -43,7 +34,18 @@ void CSearchLOList::RemoveLO(const CPO_QX* object) {
   std::erase(items_, object);
 }
 
+void CSearchLODistanceList::Reset() {
+  items_.clear();
+  entriesOf_.clear();
+}
+
+void CSearchLODistanceList::AddLO(CPO_QX* object, double distance) {
+  items_.push_back({object, distance});
+  ++entriesOf_[object];
+}
+
 void CSearchLODistanceList::RemoveLO(const CPO_QX* object) {
+  if (entriesOf_.erase(object) == 0) return;
   std::erase_if(items_, [object](const Entry& e) { return e.object == object; });
 }
 

@@ -17,7 +17,6 @@ namespace {
 constexpr long kAttrManufacturer = 10499;
 constexpr long kAttrArticleNo = 10501;
 constexpr long kAttrHingeSide = 10503;
-constexpr long kAttrGenlineOwnerGuid = -6012;
 // The product data's article search of base-and-attachment elements (data/README.md).
 constexpr char kQueryGaArticle[] = "-q-ga-artikel";
 
@@ -56,15 +55,6 @@ CPO_QX* SceneRoot() {
   return mc == nullptr ? nullptr : mc->PointerGetScenePointer();
 }
 
-void CollectOwned(CPO_QX* parent, long classId, const std::string& ownerGuid, CQxVectorString& list) {
-  for (CPO_QX* child : parent->Children()) {
-    if (child->GetTypeId() == classId && child->GetStringGlobal(kAttrGenlineOwnerGuid, "") == ownerGuid) {
-      list.Add(child->GetGUID());
-    }
-    CollectOwned(child, classId, ownerGuid, list);
-  }
-}
-
 }  // namespace
 
 JtTools* GetJtTools() {
@@ -101,9 +91,11 @@ std::string JtTools::GetManufacturerFromLo(CPO_QX* object, long /*flag*/) {
 
 long JtTools::SearchIfIsGenlineOwnerQZ(CPO_QX* object, CQxVectorString& list, long classId) {
   list.Reset();
-  CPO_QX* root = SceneRoot();
-  if (object == nullptr || root == nullptr || object->GetGUID().empty()) return 0;
-  CollectOwned(root, classId, object->GetGUID(), list);
+  CQxMc* mc = GetQxMc();
+  if (object == nullptr || mc == nullptr || object->GetGUID().empty()) return 0;
+  std::vector<CPO_QX*> owned;
+  mc->ObjectsOwnedBy(object->GetGUID(), classId, owned);
+  for (const CPO_QX* section : owned) list.Add(section->GetGUID());
   return static_cast<long>(list.size());
 }
 

@@ -4,6 +4,7 @@
 // The object is a faithful store: attributes, temporary attributes, keys, features, geometry, identity, tree links,
 // red boxes, named tables and recorded graphics. Plug-in classes add no data members; all state lives here.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@
 #include "qx/core/QxValue.h"
 
 class CQxMc;
+class QxSceneIndex;
 
 // A polygon laid on an object by the polygon helper (pick and contact polygons), kept for queries and results.
 struct QxRecordedPolygon {
@@ -84,7 +86,7 @@ class CPO_QX {
   std::string GetStringGlobal(long id, const std::string& def, long flag = 0) const;
   void DelLong(long id) { longs_.erase(id); }
   void DelDouble(long id) { doubles_.erase(id); }
-  void DelString(long id) { strings_.erase(id); }
+  void DelString(long id);
   bool ExistsLongLocal(long id) const { return longs_.count(id) != 0; }
   bool ExistsDoubleLocal(long id) const { return doubles_.count(id) != 0; }
   bool ExistsStringLocal(long id) const { return strings_.count(id) != 0; }
@@ -105,9 +107,9 @@ class CPO_QX {
   const std::map<long, std::string>& TempStrings() const { return tempStrings_; }
 
   // ---- Keys -----------------------------------------------------------------------------------------------
-  void AddKey(long key) { keys_.insert(key); }
+  void AddKey(long key);
   bool IfIsKey(long key) const { return keys_.count(key) != 0; }
-  void DelKey(long key) { keys_.erase(key); }
+  void DelKey(long key);
   const std::set<long>& Keys() const { return keys_; }
 
   // ---- Features by name (global reads resolve like attributes) ---------------------------------------------
@@ -190,7 +192,7 @@ class CPO_QX {
 
   // ---- Identity -------------------------------------------------------------------------------------------
   long GetTypeId() const { return m_lTypeId; }
-  void SetTypeId(long typeId) { m_lTypeId = typeId; }
+  void SetTypeId(long typeId);
   void SetTypeText(const std::string& text) { typeText_ = text; }
   const std::string& GetTypeText() const { return typeText_; }
   void SetManufacturerName(const std::string& name) { manufacturer_ = name; }
@@ -204,9 +206,10 @@ class CPO_QX {
   CPO_QX* GetParentLO() const { return parent_; }
   // The owning master: nearest ancestor-or-self that is a master, else the nearest that is not a generic child.
   CPO_QX* GetPOFromLO();
-  long GetChildCount() const { return static_cast<long>(children_.size()); }
+  long GetChildCount() const { return static_cast<long>(children_.size() - holes_); }
   CPO_QX* GetChild(long index) const;
-  const std::vector<CPO_QX*>& Children() const { return children_; }
+  // The children in creation order.
+  const std::vector<CPO_QX*>& Children() const;
   // Whether the host made the object as a child under a key pair (CreateOrGetChildLO), not placed it.
   bool IsKeyedChild() const { return hasChildKey_; }
   // Runs the children in creation order, each as a host evaluation.
@@ -296,6 +299,7 @@ class CPO_QX {
 
  private:
   friend class CQxMc;
+  friend class QxSceneIndex;
   enum class QxValueKind { kLong, kDouble, kString };
   std::optional<QxValue> ResolveAttribute(long id, QxValueKind kind) const;
   std::optional<QxValue> ResolveFeature(const std::string& name) const;
@@ -325,9 +329,21 @@ class CPO_QX {
   std::string manufacturer_;
   std::string guid_;
 
+  // The scene's index, when the object stands in the scene (the root or below it), else null.
+  QxSceneIndex* PlacedIndex() const;
+  // Takes a child out of the children. Its place is left empty (so a child leaving costs the same in a family of
+  // any size) and the empty places are closed all at once: when the children are next read, or when they make up
+  // half of the list.
+  void RemoveChild(const CPO_QX* child);
+  void CloseChildGaps() const;
+
   CQxMc* mc_ = nullptr;  // the scene the object is placed in
   CPO_QX* parent_ = nullptr;
-  std::vector<CPO_QX*> children_;
+  mutable std::vector<CPO_QX*> children_;  // null where a child left and the gap is not closed yet
+  mutable std::size_t holes_ = 0;          // the number of such gaps
+  // The place among the parent's children, which keeps their creation order, and the depth below the scene root.
+  mutable std::size_t indexInParent_ = 0;
+  long depth_ = 0;
 
   // Child identity under the parent, and which evaluation generated the child (0: placed, never swept).
   bool hasChildKey_ = false;

@@ -18,6 +18,7 @@
 
 #include "qx/core/CPO_QX.h"
 #include "qx/core/CSearchLOList.h"
+#include "qx/core/QxSceneIndex.h"
 #include "qx/core/QxValue.h"
 
 // The plug-in entry points the host resolves from a library.
@@ -81,6 +82,13 @@ class CQxMc {
   bool IsAlive(const CPO_QX* object) const { return alive_.count(object) != 0; }
   // Gives an object a GUID of the caller's choice (scenario ids); false when another object holds it.
   bool AssignGuid(CPO_QX* object, const std::string& guid);
+  // The scene the object stands in (the root or below it); null for an object in none.
+  static CQxMc* SceneOf(const CPO_QX* object);
+  // The objects below the node (a node of this scene) that carry the key, in scene order, from the scene's index.
+  void ObjectsWithKeyBelow(const CPO_QX* node, long key, std::vector<CPO_QX*>& out);
+  // The objects of the class whose global string -6012 (owner GUID of a generated line) is the owner GUID, in scene
+  // order, from the scene's index.
+  void ObjectsOwnedBy(const std::string& ownerGuid, long classId, std::vector<CPO_QX*>& out);
 
   // ---- Plan files (host/files/QxPlanFile) ------------------------------------------------------------------
   // Replaces the scene's objects, the root's values and tables and the camera with those of a plan file. False, and
@@ -182,6 +190,7 @@ class CQxMc {
   friend class CPO_QX;
 
   std::unique_ptr<CPO_QX> root_;
+  QxSceneIndex index_;
   std::map<std::string, Library> libraries_;
   std::unordered_map<std::string, CPO_QX*> byGuid_;
   std::unordered_set<const CPO_QX*> alive_;

@@ -1,8 +1,10 @@
 #pragma once
-// Search lists: the objects below a root that carry a key, in pre-order (depth first, creation order, root excluded);
-// with the flag 8 instead the root's ancestors that carry it, nearest first.
+// Search lists: the objects below a root that carry a key, in pre-order (depth first, creation order, root excluded),
+// as the scene's index of objects by key gives them (an object in no scene has nothing below it); with the flag 8
+// instead the root's ancestors that carry it, nearest first.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qx/core/CPO_QX.h"
@@ -33,9 +35,10 @@ class CSearchLOList {
 // order).
 class CSearchLODistanceList {
  public:
-  void Reset() { items_.clear(); }
-  void AddLO(CPO_QX* object, double distance) { items_.push_back({object, distance}); }
-  // Takes every entry of the object out of the list.
+  void Reset();
+  void AddLO(CPO_QX* object, double distance);
+  // Takes every entry of the object out of the list; costs nothing for an object the list does not hold, as for
+  // nearly every object that leaves the scene.
   void RemoveLO(const CPO_QX* object);
   void SortByNearest();
   long GetLOCount() const { return static_cast<long>(items_.size()); }
@@ -48,4 +51,5 @@ class CSearchLODistanceList {
     double distance;
   };
   std::vector<Entry> items_;
+  std::unordered_map<const CPO_QX*, long> entriesOf_;  // the number of entries of each object in the list
 };
