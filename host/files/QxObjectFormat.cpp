@@ -136,7 +136,7 @@ bool QxJsonReader::ReadBool(const Node& node) {
 }
 
 std::string QxJsonReader::ReadString(const Node& node) {
-  if (node.value.is_object()) return ReadTextBytes(node);
+  if (node.value.is_object() && node.value.contains("bytes")) return ReadTextBytes(node);
   if (!node.value.is_string()) Fail(node, "expected a text");
   return node.value.get<std::string>();
 }

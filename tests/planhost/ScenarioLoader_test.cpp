@@ -50,6 +50,8 @@ TEST(ScenarioLoader, NamesFileAndFieldOfBadInput) {
        "s.json: objects[0].double.x1: the key must be a whole number"},
       {R"({"objects": [{"id": "a", "type": 30012, "string": {"10542": 7}}]})",
        "s.json: objects[0].string.10542: expected a text"},
+      {R"({"objects": [{"id": "a", "type": 30012, "string": {"10542": {"text": "A1"}}}]})",
+       "s.json: objects[0].string.10542: expected a text"},
       {R"({"objects": [{"id": "a", "type": 30012, "features": {"F": true}}]})",
        "s.json: objects[0].features.F: expected a number or a text"},
       {R"({"objects": [{"id": "a", "type": 30012, "keys": {"1": true}}]})",
