@@ -101,12 +101,14 @@ constexpr double kRowSpacing = 3000;
 constexpr double kFreeSpacing = 1500;
 constexpr int kFreePerRow = 40;
 
-// Copies the programs of a data folder beside those already in `to` and appends its manufacturer-wide tables to
+// Copies the programs of a data folder beside those already in `to` (its own copy of a program the bundled data also
+// holds replaces that one) and appends its manufacturer-wide tables to
 // theirs, so the rows already there are found first.
 void MergeData(const fs::path& from, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
     if (entry.path().filename() != "_global") {
-      fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
+      fs::copy(entry.path(), to / entry.path().filename(),
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
       continue;
     }
     for (const fs::directory_entry& table : fs::directory_iterator(entry.path() / "tables")) {
