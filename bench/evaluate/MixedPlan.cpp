@@ -100,13 +100,26 @@ constexpr int kRowLength = 20;
 constexpr double kRowSpacing = 3000;
 constexpr double kFreeSpacing = 1500;
 constexpr int kFreePerRow = 40;
+// Rows beyond this many start a new column of rows, so that a large plan stays within a plausible room.
+constexpr int kRowsPerColumn = 200;
+constexpr double kColumnSpacing = 200000;
 
-// Copies the programs of a data folder beside those already in `to` and appends its manufacturer-wide tables to
+// The front left corner of the row's first object.
+double RowX(int row) {
+  return (row / kRowsPerColumn) * kColumnSpacing;
+}
+double RowY(int row) {
+  return (row % kRowsPerColumn) * kRowSpacing;
+}
+
+// Copies the programs of a data folder beside those already in `to` (its own copy of a program the bundled data also
+// holds replaces that one) and appends its manufacturer-wide tables to
 // theirs, so the rows already there are found first.
 void MergeData(const fs::path& from, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
     if (entry.path().filename() != "_global") {
-      fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
+      fs::copy(entry.path(), to / entry.path().filename(),
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
       continue;
     }
     for (const fs::directory_entry& table : fs::directory_iterator(entry.path() / "tables")) {
@@ -156,16 +169,16 @@ std::string MixedPlan(int objects, int passes, PlanLayout layout, const std::str
     if (layout == PlanLayout::kRows) {
       if (i % kRowLength == 0) {
         line = &lines[random() % lines.size()];
-        x = 0;
+        x = RowX(i / kRowLength);
       }
       const Piece& piece = line->pieces[random() % line->pieces.size()];
-      WriteObject(plan, i, piece, x, (i / kRowLength) * kRowSpacing);
+      WriteObject(plan, i, piece, x, RowY(i / kRowLength));
       x += piece.width + line->gap;
     } else {
-      if (i % kFreePerRow == 0) x = 0;
+      if (i % kFreePerRow == 0) x = RowX(i / kFreePerRow);
       const Line& any = lines[random() % lines.size()];
       const Piece& piece = any.pieces[random() % any.pieces.size()];
-      WriteObject(plan, i, piece, x, (i / kFreePerRow) * kRowSpacing);
+      WriteObject(plan, i, piece, x, RowY(i / kFreePerRow));
       x += piece.width + kFreeSpacing;
     }
   }

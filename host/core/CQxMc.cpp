@@ -122,6 +122,14 @@ void CQxMc::ObjectsWithKeyBelow(const CPO_QX* node, long key, std::vector<CPO_QX
   index_.ObjectsWithKey(node, key, out);
 }
 
+long CQxMc::KeyHolderRank(const CPO_QX* object, long key) {
+  return index_.RankWithKey(object, key);
+}
+
+CPO_QX* CQxMc::KeyHolderAt(long key, long rank) {
+  return index_.WithKeyAt(key, rank);
+}
+
 void CQxMc::ObjectsOwnedBy(const std::string& ownerGuid, long classId, std::vector<CPO_QX*>& out) {
   index_.OwnedObjects(ownerGuid, classId, out);
 }

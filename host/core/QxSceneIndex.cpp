@@ -64,7 +64,7 @@ QxSceneIndex::Bucket& QxSceneIndex::KeyBucket(long key) {
   if (it != byKey_.end()) return it->second;
   Bucket& bucket = byKey_[key];
   ForEachBelowOrAt(root_, [&](CPO_QX* o) {
-    if (o->IfIsKey(key)) bucket.insert(bucket.end(), o);
+    if (o->IfIsKey(key)) bucket.insert(o);
   });
   return bucket;
 }
@@ -79,6 +79,19 @@ void QxSceneIndex::ObjectsWithKey(const CPO_QX* below, long key, std::vector<CPO
   for (auto it = bucket.upper_bound(const_cast<CPO_QX*>(below)); it != bucket.end() && IsBelow(*it, below); ++it) {
     out.push_back(*it);
   }
+}
+
+long QxSceneIndex::RankWithKey(const CPO_QX* object, long key) {
+  const Bucket& bucket = KeyBucket(key);
+  auto* holder = const_cast<CPO_QX*>(object);
+  if (object == nullptr || bucket.find(holder) == bucket.end()) return -1;
+  return static_cast<long>(bucket.order_of_key(holder));
+}
+
+CPO_QX* QxSceneIndex::WithKeyAt(long key, long rank) {
+  const Bucket& bucket = KeyBucket(key);
+  if (rank < 0 || static_cast<size_t>(rank) >= bucket.size()) return nullptr;
+  return *bucket.find_by_order(static_cast<size_t>(rank));
 }
 
 void QxSceneIndex::TrackOwnersOfClass(long classId) {

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "KessaUtil/KessaUtil.h"
 #include "QxTestScene.h"
 #include "kessa_keys.h"
+#include "qx/core/CQxMc.h"
+#include "qx/core/CSearchLOList.h"
 
 namespace {
 
@@ -91,6 +94,73 @@ TEST_F(KranzGenline, RightReturnPairsWithTheLeftReturnOfTheSameIndex) {
   EXPECT_EQ(GetKessaUtil()->GetRetourenPaarRechts(left[1]), right[1]);
   EXPECT_EQ(GetKessaUtil()->GetRetourenPaarRechts(left[2]), nullptr);
   EXPECT_EQ(GetKessaUtil()->GetRetourenPaarRechts(right[0]), nullptr);
+}
+
+// The pairing as a walk of both full lists of returns: the right return at the position of the last left return
+// with the object's GUID.
+CPO_QX* PairByWalk(CPO_QX* object) {
+  CPO_QX* root = GetQxMc()->PointerGetScenePointer();
+  CSearchLOList leftReturns;
+  leftReturns.SearchKey(root, KEY_4002023, CSearchLOList::kSearchBelow);
+  CSearchLOList rightReturns;
+  rightReturns.SearchKey(root, KEY_4002024, CSearchLOList::kSearchBelow);
+  long index = -1;
+  for (long i = 0; i < leftReturns.GetLOCount(); ++i) {
+    if (leftReturns.GetLO_(i)->GetGUID() == object->GetGUID()) index = i;
+  }
+  return index == -1 ? nullptr : rightReturns.GetLO_(index);
+}
+
+// Rows of crowned units with returns of either side, some without a partner, some nested below another piece, then
+// returns placed, deleted and given or stripped of their key: every object pairs as the walk pairs it.
+TEST_F(KranzGenline, PairingAnswersAsTheWalkOfBothListsThroughChanges) {
+  std::vector<CPO_QX*> units;
+  for (int row = 0; row < 3; ++row) {
+    CPO_QX* rowObject = scene.Place(CLASS_PLAIN_VOLUME, "_global", nullptr);
+    for (int i = 0; i < 4; ++i) units.push_back(scene.Place(CLASS_PLAIN_VOLUME, "_global", rowObject));
+  }
+  const auto addReturn = [&](CPO_QX* parent, long key) {
+    CPO_QX* piece = scene.Place(CLASS_GEOMETRY_PART, "_global", parent);
+    piece->AddKey(key);
+    return piece;
+  };
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (i % 3 != 2) addReturn(units[i], KEY_4002023);
+    if (i % 4 != 1)
+      addReturn(i % 5 == 0 ? scene.Place(CLASS_GEOMETRY_PART, "_global", units[i]) : units[i], KEY_4002024);
+  }
+  const auto expectSameAsWalk = [&](const std::string& step) {
+    std::vector<CPO_QX*> all;
+    const std::function<void(CPO_QX*)> collect = [&](CPO_QX* node) {
+      for (CPO_QX* child : node->Children()) {
+        all.push_back(child);
+        collect(child);
+      }
+    };
+    collect(scene.root());
+    for (CPO_QX* o : all) {
+      ASSERT_EQ(GetKessaUtil()->GetRetourenPaarRechts(o), PairByWalk(o)) << step << ": " << o->GetGUID();
+    }
+  };
+  expectSameAsWalk("rows");
+  addReturn(units[1], KEY_4002024);
+  addReturn(units[0], KEY_4002023);
+  expectSameAsWalk("returns added");
+  CSearchLOList lefts;
+  lefts.SearchKey(scene.root(), KEY_4002023, CSearchLOList::kSearchBelow);
+  scene.mc().DeleteObject(lefts.GetLO_(1));
+  CSearchLOList rights;
+  rights.SearchKey(scene.root(), KEY_4002024, CSearchLOList::kSearchBelow);
+  scene.mc().DeleteObject(rights.GetLO_(0));
+  expectSameAsWalk("returns deleted");
+  lefts.SearchKey(scene.root(), KEY_4002023, CSearchLOList::kSearchBelow);
+  lefts.GetLO_(2)->DelKey(KEY_4002023);
+  units[5]->AddKey(KEY_4002023);
+  rights.SearchKey(scene.root(), KEY_4002024, CSearchLOList::kSearchBelow);
+  rights.GetLO_(3)->DelKey(KEY_4002024);
+  expectSameAsWalk("keys taken and given");
+  scene.mc().DeleteObject(units[4]->GetParentLO());
+  expectSameAsWalk("row deleted");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "kessa_keys.h"
 #include "qx/core/CGenLine.h"
 #include "qx/core/CQxMc.h"
-#include "qx/core/CSearchLOList.h"
 
 namespace {
 
@@ -75,17 +74,13 @@ void KessaUtil::MakeGenline4TirnKranz(CPO_QX* object, std::string polygonId, dou
   });
 }
 
+// The right return (key 4002024) at the position the left return (key 4002023, matched by GUID) holds among the
+// scene's left returns, both lists in scene order; null when there is none. The ranks come from the host's index.
 CPO_QX* KessaUtil::GetRetourenPaarRechts(CPO_QX* object) {
   CQxMc* mc = GetQxMc();
   if (mc == nullptr || object == nullptr) return nullptr;
-  CSearchLOList leftReturns;
-  leftReturns.SearchKey(mc->PointerGetScenePointer(), KEY_4002023, 16);
-  CSearchLOList rightReturns;
-  rightReturns.SearchKey(mc->PointerGetScenePointer(), KEY_4002024, 16);
-  long index = -1;
-  for (long i = 0; i < leftReturns.GetLOCount(); ++i) {
-    if (leftReturns.GetLO_(i)->GetGUID() == object->GetGUID()) index = i;
-  }
-  if (index == -1 || rightReturns.GetLOCount() <= index) return nullptr;
-  return rightReturns.GetLO_(index);
+  const CPO_QX* placed = mc->SearchLObyGuid(object->GetGUID());
+  const long index = mc->KeyHolderRank(placed, KEY_4002023);
+  if (index == -1) return nullptr;
+  return mc->KeyHolderAt(KEY_4002024, index);
 }

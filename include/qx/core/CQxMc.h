@@ -86,6 +86,11 @@ class CQxMc {
   static CQxMc* SceneOf(const CPO_QX* object);
   // The objects below the node (a node of this scene) that carry the key, in scene order, from the scene's index.
   void ObjectsWithKeyBelow(const CPO_QX* node, long key, std::vector<CPO_QX*>& out);
+  // The object's position in the scene-ordered list of the scene's objects that carry the key (the list a key
+  // search from the root gives), -1 when it carries none; and the object at a position of that list, null past its
+  // end. From the scene's index, without building the list.
+  long KeyHolderRank(const CPO_QX* object, long key);
+  CPO_QX* KeyHolderAt(long key, long rank);
   // The objects of the class whose global string -6012 (owner GUID of a generated line) is the owner GUID, in scene
   // order, from the scene's index.
   void ObjectsOwnedBy(const std::string& ownerGuid, long classId, std::vector<CPO_QX*>& out);

@@ -5,7 +5,8 @@
 // controller keeps it in step with the tree: objects placed and removed, keys given and taken, generated-line owner
 // GUIDs written and deleted, classes changed.
 // - Objects by key: a key is indexed from its first search on (one walk of the scene then), so keys nobody searches
-//   for cost nothing.
+//   for cost nothing. Each key's holders form an order-statistic tree, so an object's rank among them and the holder
+//   of a rank cost a logarithm of their number.
 // - Objects by generated-line owner: the objects whose owner GUID (string attribute -6012, their own or the nearest
 //   ancestor's) names an owner. An object without one may still get an owner from the product data through the
 //   global read, so for each class searched the objects of that class without one are kept too. Indexed from the
@@ -13,7 +14,8 @@
 // Scene order needs no renumbering: the host never moves an object to another parent, a new child comes after its
 // siblings, and the position of a child among its siblings (CPO_QX) keeps their order when siblings leave.
 
-#include <set>
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +33,10 @@ class QxSceneIndex {
 
   // The objects below the node that carry the key, in scene order; the node must be in this scene.
   void ObjectsWithKey(const CPO_QX* below, long key, std::vector<CPO_QX*>& out);
+  // The object's position among all holders of the key in scene order, -1 when it does not hold the key.
+  long RankWithKey(const CPO_QX* object, long key);
+  // The holder of the key at the position in scene order, null past the last.
+  CPO_QX* WithKeyAt(long key, long rank);
   // The objects of the class whose global string -6012 is the owner GUID, in scene order.
   void OwnedObjects(const std::string& owner, long classId, std::vector<CPO_QX*>& out);
 
@@ -54,7 +60,8 @@ class QxSceneIndex {
   struct SceneOrder {
     bool operator()(const CPO_QX* a, const CPO_QX* b) const { return Before(a, b); }
   };
-  using Bucket = std::set<CPO_QX*, SceneOrder>;
+  using Bucket = __gnu_pbds::tree<CPO_QX*, __gnu_pbds::null_type, SceneOrder, __gnu_pbds::rb_tree_tag,
+                                  __gnu_pbds::tree_order_statistics_node_update>;
 
   template <typename Visit>
   void ForEachBelowOrAt(CPO_QX* top, Visit visit);

@@ -1,9 +1,10 @@
-// The scene's indexes (objects by key, objects by generated-line owner) against a plain walk of the scene tree, over
-// long sequences of changes: objects placed (by the host and by a scenario), deleted, placed again elsewhere, given
-// and stripped of keys, moved between owners and changing class.
+// The scene's indexes (objects by key with their ranks, objects by generated-line owner) against a plain walk of the
+// scene tree, over long sequences of changes: objects placed (by the host and by a scenario), deleted, placed again
+// elsewhere, given and stripped of keys, moved between owners and changing class.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -83,6 +84,7 @@ class SceneIndexTest : public ::testing::Test {
         ASSERT_EQ(list.Items(), walked) << step << ": key " << key << " recursively below " << node->GetGUID();
       }
     }
+    for (long key : kKeys) ExpectRanksMatchWalk(step, all, key);
     for (CPO_QX* owner : {ownerA, ownerB, all[all.size() / 2]}) {
       for (long classId : {kSectionClass, kOtherClass}) {
         std::vector<std::string> walked;
@@ -94,6 +96,23 @@ class SceneIndexTest : public ::testing::Test {
         ASSERT_EQ(found, walked) << step << ": class " << classId << " owned by " << owner->GetGUID();
         ASSERT_EQ(count, static_cast<long>(walked.size()));
       }
+    }
+  }
+
+  // Each object's rank among the key's holders is its position in the walk from the root, -1 for the others; and
+  // each rank gives back the object at that position, null outside the list.
+  void ExpectRanksMatchWalk(const std::string& step, const std::vector<CPO_QX*>& all, long key) {
+    std::vector<CPO_QX*> walked;
+    WalkWithKey(scene.root(), key, walked);
+    for (CPO_QX* object : all) {
+      const auto at = std::find(walked.begin(), walked.end(), object);
+      const long expected = at == walked.end() ? -1 : static_cast<long>(at - walked.begin());
+      ASSERT_EQ(scene.mc().KeyHolderRank(object, key), expected) << step << ": rank of " << object->GetGUID();
+    }
+    const long count = static_cast<long>(walked.size());
+    for (long rank = -1; rank <= count; ++rank) {
+      CPO_QX* expected = rank >= 0 && rank < count ? walked[static_cast<size_t>(rank)] : nullptr;
+      ASSERT_EQ(scene.mc().KeyHolderAt(key, rank), expected) << step << ": key " << key << " at " << rank;
     }
   }
 
