@@ -25,8 +25,6 @@ const typename Map::mapped_type* Find(const Map& map, const typename Map::key_ty
 
 constexpr long kDimMaxIds[3] = {10506, 10508, 10510};
 constexpr long kDimMinIds[3] = {10505, 10507, 10509};
-// The owner GUID of generated lines, which the scene's index of owned objects follows.
-constexpr long kGenlineOwnerGuid = -6012;
 
 }  // namespace
 
@@ -43,19 +41,23 @@ CPO_QX::~CPO_QX() {
   children.swap(children_);
   for (CPO_QX* child : children) {
     child->parent_ = nullptr;
-    if (child->destroy_ != nullptr) {
-      child->destroy_(child);
-    } else {
-      delete child;
-    }
+    Destroy(child);
   }
   if (parent_ != nullptr) parent_->RemoveChild(this);
   if (mc_ != nullptr) mc_->Unregister(this);
 }
 
+void CPO_QX::Destroy(CPO_QX* object) {
+  if (object->destroy_ != nullptr) {
+    object->destroy_(object);
+  } else {
+    delete object;
+  }
+}
+
 QxSceneIndex* CPO_QX::PlacedIndex() const {
   CQxMc* scene = CQxMc::SceneOf(this);
-  return scene == nullptr ? nullptr : &scene->index_;
+  return scene == nullptr ? nullptr : scene->index_.get();
 }
 
 void CPO_QX::RemoveChild(const CPO_QX* child) {
@@ -135,7 +137,7 @@ void CPO_QX::AddDouble(long id, double value, bool /*flag*/) {
 void CPO_QX::AddString(long id, const std::string& value, bool /*flag*/) {
   auto it = strings_.find(id);
   if (it != strings_.end() && it->second == value) return;
-  QxSceneIndex* index = id == kGenlineOwnerGuid ? PlacedIndex() : nullptr;
+  QxSceneIndex* index = id == QxSceneIndex::kOwnerGuidId ? PlacedIndex() : nullptr;
   if (index != nullptr) index->OwnerChanging(this);
   strings_[id] = value;
   if (index != nullptr) index->OwnerChanged(this);
@@ -143,7 +145,7 @@ void CPO_QX::AddString(long id, const std::string& value, bool /*flag*/) {
 
 void CPO_QX::DelString(long id) {
   if (strings_.count(id) == 0) return;
-  QxSceneIndex* index = id == kGenlineOwnerGuid ? PlacedIndex() : nullptr;
+  QxSceneIndex* index = id == QxSceneIndex::kOwnerGuidId ? PlacedIndex() : nullptr;
   if (index != nullptr) index->OwnerChanging(this);
   strings_.erase(id);
   if (index != nullptr) index->OwnerChanged(this);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "qx/core/QxPickState.h"
+#include "qx/core/QxSceneIndex.h"
 #include "qx/core/QxString.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
@@ -45,7 +46,7 @@ unsigned long QxClock::NextRandom() {
   return randomState >> 33;
 }
 
-CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()), index_(root_.get()) {
+CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()), index_(std::make_unique<QxSceneIndex>(root_.get())) {
   root_->SetTypeText("Scene");
   root_->guid_ = "scene";
   root_->mc_ = this;
@@ -60,7 +61,7 @@ CQxMc::~CQxMc() {
   // root first, so that no removal searches the root's list, and the distance list is emptied, so that no removal
   // searches it, and the scene's index is dropped whole: freeing a large scene takes time in proportion to its size.
   distanceList_.Reset();
-  index_.Clear();
+  index_->Clear();
   root_->CloseChildGaps();
   std::vector<CPO_QX*> topLevel;
   topLevel.swap(root_->children_);
@@ -105,11 +106,7 @@ CPO_QX* CQxMc::CreatePlacedObject(CPO_QX* parent, long classId, const std::strin
 
 void CQxMc::DeleteObject(CPO_QX* object) {
   if (object == nullptr || object == root_.get() || !IsAlive(object)) return;
-  if (object->destroy_ != nullptr) {
-    object->destroy_(object);
-  } else {
-    delete object;
-  }
+  CPO_QX::Destroy(object);
 }
 
 CQxMc* CQxMc::SceneOf(const CPO_QX* object) {
@@ -119,19 +116,19 @@ CQxMc* CQxMc::SceneOf(const CPO_QX* object) {
 }
 
 void CQxMc::ObjectsWithKeyBelow(const CPO_QX* node, long key, std::vector<CPO_QX*>& out) {
-  index_.ObjectsWithKey(node, key, out);
+  index_->ObjectsWithKey(node, key, out);
 }
 
 long CQxMc::KeyHolderRank(const CPO_QX* object, long key) {
-  return index_.RankWithKey(object, key);
+  return index_->RankWithKey(object, key);
 }
 
 CPO_QX* CQxMc::KeyHolderAt(long key, long rank) {
-  return index_.WithKeyAt(key, rank);
+  return index_->WithKeyAt(key, rank);
 }
 
 void CQxMc::ObjectsOwnedBy(const std::string& ownerGuid, long classId, std::vector<CPO_QX*>& out) {
-  index_.OwnedObjects(ownerGuid, classId, out);
+  index_->OwnedObjects(ownerGuid, classId, out);
 }
 
 CPO_QX* CQxMc::SearchLObyGuid(const std::string& guid, long /*flag*/) const {
@@ -189,7 +186,7 @@ void CQxMc::Attach(CPO_QX* parent, CPO_QX* child) {
   }
   Register(child);
   child->NoteGeometryChange();
-  index_.Added(child);
+  index_->Added(child);
 }
 
 void CQxMc::Register(CPO_QX* object) {

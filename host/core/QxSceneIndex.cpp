@@ -7,14 +7,11 @@
 
 namespace {
 
-// The string attribute that names the owner of a generated line and of what is built along it.
-constexpr long kGenlineOwnerGuid = -6012;
-
 // The owner GUID the object reads without the product data: its own, else the nearest ancestor's; null for none.
 const std::string* InheritedOwner(const CPO_QX* object) {
   for (const CPO_QX* o = object; o != nullptr; o = o->GetParentLO()) {
     const auto& strings = o->Strings();
-    auto it = strings.find(kGenlineOwnerGuid);
+    auto it = strings.find(QxSceneIndex::kOwnerGuidId);
     if (it != strings.end()) return &it->second;
   }
   return nullptr;
@@ -114,7 +111,7 @@ void QxSceneIndex::OwnedObjects(const std::string& owner, long classId, std::vec
   std::vector<CPO_QX*> fromProductData;
   const Bucket& ownerless = ownerlessByClass_[classId];
   std::copy_if(ownerless.begin(), ownerless.end(), std::back_inserter(fromProductData),
-               [&](const CPO_QX* o) { return o->GetStringGlobal(kGenlineOwnerGuid, "") == owner; });
+               [&](const CPO_QX* o) { return o->GetStringGlobal(kOwnerGuidId, "") == owner; });
   out.clear();
   std::merge(inherited.begin(), inherited.end(), fromProductData.begin(), fromProductData.end(),
              std::back_inserter(out), SceneOrder());

@@ -329,6 +329,8 @@ class CPO_QX {
   std::string manufacturer_;
   std::string guid_;
 
+  // Frees the object the way it was made: through the destroy function of the library that made it, else delete.
+  static void Destroy(CPO_QX* object);
   // The scene's index, when the object stands in the scene (the root or below it), else null.
   QxSceneIndex* PlacedIndex() const;
   // Takes a child out of the children. Its place is left empty (so a child leaving costs the same in a family of

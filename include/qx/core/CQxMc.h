@@ -18,7 +18,6 @@
 
 #include "qx/core/CPO_QX.h"
 #include "qx/core/CSearchLOList.h"
-#include "qx/core/QxSceneIndex.h"
 #include "qx/core/QxValue.h"
 
 // The plug-in entry points the host resolves from a library.
@@ -50,6 +49,9 @@ struct QxClock {
   unsigned long randomState = 12345;
   unsigned long NextRandom();
 };
+
+// The scene's indexes of objects by key and by generated-line owner (host/core/QxSceneIndex).
+class QxSceneIndex;
 
 // ---- Touch, ray and roof queries (host/geometry): the state behind them, defined in host/geometry.
 class QxGeometryState;
@@ -195,7 +197,7 @@ class CQxMc {
   friend class CPO_QX;
 
   std::unique_ptr<CPO_QX> root_;
-  QxSceneIndex index_;
+  std::unique_ptr<QxSceneIndex> index_;  // behind a pointer: its trees stay out of this header
   std::map<std::string, Library> libraries_;
   std::unordered_map<std::string, CPO_QX*> byGuid_;
   std::unordered_set<const CPO_QX*> alive_;

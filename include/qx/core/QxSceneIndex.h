@@ -24,6 +24,9 @@ class CPO_QX;
 
 class QxSceneIndex {
  public:
+  // The string attribute that names the owner of a generated line and of what is built along it.
+  static constexpr long kOwnerGuidId = -6012;
+
   explicit QxSceneIndex(CPO_QX* root) : root_(root) {}
 
   // Whether a comes before b in scene order (an ancestor before its descendants).
