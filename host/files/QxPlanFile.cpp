@@ -86,6 +86,21 @@ bool Refuse(const std::string& path, const std::string& why) {
   return false;
 }
 
+// The plan as the file holds it. Texts that are not UTF-8 (rare: product data may hold them) keep their bytes in the
+// {"bytes": hex} form; only a plan that holds one is looked through for them.
+std::string PlanText(ojson& plan, const std::string& path) {
+  try {
+    return plan.dump(1, ' ', false);
+  } catch (const json::type_error&) {
+    std::vector<std::string> leftOut;
+    QxKeepTextBytes(plan, "", leftOut);
+    for (const std::string& where : leftOut) {
+      QxRecorder::Get().Log("SaveFile: " + path + ": " + where + ": a name that is not UTF-8 text is left out");
+    }
+    return plan.dump(1, ' ', false);
+  }
+}
+
 }  // namespace
 
 bool CQxMc::LoadFile(const std::string& path, bool flag1, long mode, bool flag2, bool flag3, bool flag4,
@@ -136,11 +151,7 @@ bool CQxMc::LoadFile(const std::string& path, bool flag1, long mode, bool flag2,
 bool CQxMc::TryMake(long classId, const std::string& library) {
   CPO_QX* trial = MakeObject(classId, library);
   if (trial == nullptr) return false;
-  if (trial->destroy_ != nullptr) {
-    trial->destroy_(trial);
-  } else {
-    delete trial;
-  }
+  CPO_QX::Destroy(trial);
   return true;
 }
 
@@ -153,14 +164,9 @@ bool CQxMc::SaveFile(const std::string& path, bool flag, CSearchLOList* objects)
   ojson plan = {{"scene", QxValuesJson(*root_)},
                 {"sceneTables", QxTablesJson(root_->GetNumberedTables(), &root_->GetTableContainer())},
                 {"camera", CameraToString()},
-                {"objects", list}};
-  std::vector<std::string> leftOut;
-  QxKeepTextBytes(plan, "", leftOut);
-  for (const std::string& where : leftOut) {
-    QxRecorder::Get().Log("SaveFile: " + path + ": " + where + ": a name that is not UTF-8 text is left out");
-  }
+                {"objects", std::move(list)}};
   QxFileWriter out(path, QxFileWriter::Mode::replace);
-  out.Append(plan.dump(1, ' ', false));
+  out.Append(PlanText(plan, path));
   out.Append('\n');
   return out.Finish() == QxFileWriter::Result::written;
 }
