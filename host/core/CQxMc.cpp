@@ -1,7 +1,9 @@
 #include "qx/core/CQxMc.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
+#include <ranges>
 
 #include "qx/core/QxPickState.h"
 #include "qx/core/QxSceneIndex.h"
@@ -57,18 +59,8 @@ CQxMc::CQxMc() : root_(std::make_unique<CPO_QX>()), index_(std::make_unique<QxSc
 }
 
 CQxMc::~CQxMc() {
-  // Free the scene before the registries its objects unregister from. The top-level objects are taken from the
-  // root first, so that no removal searches the root's list, and the distance list is emptied, so that no removal
-  // searches it, and the scene's index is dropped whole: freeing a large scene takes time in proportion to its size.
-  distanceList_.Reset();
-  index_->Clear();
-  root_->CloseChildGaps();
-  std::vector<CPO_QX*> topLevel;
-  topLevel.swap(root_->children_);
-  for (CPO_QX* object : topLevel) {
-    object->parent_ = nullptr;
-    DeleteObject(object);
-  }
+  // Free the scene before the registries its objects unregister from.
+  DeleteAllObjects();
   root_.reset();
 }
 
@@ -109,6 +101,33 @@ void CQxMc::DeleteObject(CPO_QX* object) {
   CPO_QX::Destroy(object);
 }
 
+void CQxMc::DeleteAllObjects() {
+  // The top-level objects are taken from the root first, so that none of them searches the root's list, and each
+  // subtree is freed detached, so that none reports its leaving to the index, which is dropped whole.
+  distanceList_.Reset();
+  index_->Clear();
+  root_->CloseChildGaps();
+  std::vector<CPO_QX*> topLevel;
+  topLevel.swap(root_->children_);
+  releasingScene_ = true;
+  for (CPO_QX* object : std::views::reverse(topLevel)) {
+    object->parent_ = nullptr;
+    CPO_QX::Destroy(object);
+  }
+  releasingScene_ = false;
+  CPO_QX* root = root_.get();
+  alive_.clear();
+  alive_.insert(root);
+  byGuid_.clear();
+  byGuid_[root->guid_] = root;
+  owned_.clear();
+  generatedLines_.clear();
+  const bool rootMarked = std::ranges::find(marked_.Items(), root) != marked_.Items().end();
+  marked_.Reset();
+  if (rootMarked) marked_.AddLO(root);
+  if (lastTipped_ != root) lastTipped_ = nullptr;
+}
+
 CQxMc* CQxMc::SceneOf(const CPO_QX* object) {
   if (object == nullptr || object->mc_ == nullptr) return nullptr;
   const bool placed = object->parent_ != nullptr || object == object->mc_->root_.get();
@@ -140,9 +159,9 @@ bool CQxMc::AssignGuid(CPO_QX* object, const std::string& guid) {
   if (object == nullptr || guid.empty()) return false;
   CPO_QX* holder = SearchLObyGuid(guid);
   if (holder != nullptr) return holder == object;
-  if (byGuid_.count(object->guid_) != 0 && byGuid_[object->guid_] == object) byGuid_.erase(object->guid_);
+  if (auto it = byGuid_.find(object->guid_); it != byGuid_.end() && it->second == object) byGuid_.erase(it);
   object->guid_ = guid;
-  byGuid_[guid] = object;
+  byGuid_[object->guid_] = object;
   return true;
 }
 
@@ -195,6 +214,7 @@ void CQxMc::Register(CPO_QX* object) {
 }
 
 void CQxMc::Unregister(CPO_QX* object) {
+  if (releasingScene_) return;
   alive_.erase(object);
   auto it = byGuid_.find(object->guid_);
   if (it != byGuid_.end() && it->second == object) {

@@ -134,7 +134,7 @@ bool CQxMc::LoadFile(const std::string& path, bool flag1, long mode, bool flag2,
   const std::optional<QxCamera> camera = plan.camera.empty() ? std::nullopt : QxParseCamera(plan.camera);
   if (!plan.camera.empty() && !camera) return Refuse(path, "camera: not a camera");
 
-  while (root_->GetChildCount() > 0) DeleteObject(root_->GetChild(root_->GetChildCount() - 1));
+  DeleteAllObjects();
   ClearRoot(*root_);
   QxObjectPlacer::ApplyValues(*root_, plan.rootValues);
   QxFillSceneTables(*root_, plan.tables);

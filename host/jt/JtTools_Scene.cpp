@@ -22,10 +22,7 @@ constexpr long kCatalogueCells = 5;
 
 void JtTools::DelAllPo() {
   QxRecorder::Get().Call("DelAllPo", {});
-  CQxMc* mc = GetQxMc();
-  if (mc == nullptr) return;
-  CPO_QX* root = mc->PointerGetScenePointer();
-  while (root->GetChildCount() > 0) mc->DeleteObject(root->GetChild(root->GetChildCount() - 1));
+  if (CQxMc* mc = GetQxMc()) mc->DeleteAllObjects();
 }
 
 CPO_QX* JtTools::Placer(long mode) {

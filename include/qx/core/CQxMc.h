@@ -9,8 +9,10 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -79,6 +81,9 @@ class CQxMc {
   CPO_QX* CreatePlacedObject(CPO_QX* parent, long classId, const std::string& library);
   // Removes an object and its subtree as the host does (own classes through their library's delete).
   void DeleteObject(CPO_QX* object);
+  // Removes every object below the root at once: the registries are emptied whole instead of object by object, so
+  // clearing a large scene costs the same per object as clearing a small one.
+  void DeleteAllObjects();
   CPO_QX* SearchLObyGuid(const std::string& guid, long flag = -1) const;
   CPO_QX* PointerGetScenePointer() const { return root_.get(); }
   bool IsAlive(const CPO_QX* object) const { return alive_.count(object) != 0; }
@@ -199,8 +204,11 @@ class CQxMc {
   std::unique_ptr<CPO_QX> root_;
   std::unique_ptr<QxSceneIndex> index_;  // behind a pointer: its trees stay out of this header
   std::map<std::string, Library> libraries_;
-  std::unordered_map<std::string, CPO_QX*> byGuid_;
-  std::unordered_set<const CPO_QX*> alive_;
+  // The objects of the scene by GUID (the key views the object's own GUID) and by address. Their entries come from
+  // one pool, packed together, so that emptying them with the scene reads little memory.
+  std::pmr::unsynchronized_pool_resource registryPool_;
+  std::pmr::unordered_map<std::string_view, CPO_QX*> byGuid_{&registryPool_};
+  std::pmr::unordered_set<const CPO_QX*> alive_{&registryPool_};
   unsigned long nextSerial_ = 1;
   unsigned long nextGuid_ = 1;
 
@@ -228,6 +236,8 @@ class CQxMc {
   std::vector<std::pair<std::string, std::string>> lineStyles_;
   CSearchLOList marked_;
   CPO_QX* lastTipped_ = nullptr;
+  // Set while DeleteAllObjects frees the scene: the objects then leave no registry one by one.
+  bool releasingScene_ = false;
   QxCamera camera_;
   bool cameraAnimation_ = true;
 

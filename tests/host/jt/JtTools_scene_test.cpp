@@ -59,6 +59,35 @@ TEST_F(SceneTools, DelAllPoEmptiesTheSceneAndKeepsTheRootsValuesAndTables) {
   EXPECT_NE(scene.root()->GetNumberedTables().GetTable(200), nullptr);
 }
 
+// The whole scene leaves at once: nothing of it stays registered, marked or tipped, its GUIDs are free again, and the
+// root stays a scene that takes new objects.
+TEST_F(SceneTools, DelAllPoForgetsEveryObjectAndTheSceneFillsAnew) {
+  CPO_QX* a = scene.PlaceNamed("a", 30012);
+  CPO_QX* child = scene.Place(30016, "_global", a);
+  const std::string childGuid = child->GetGUID();
+  scene.mc().GetMarkedPOListPointer()->AddLO(child);
+  scene.mc().GetMarkedPOListPointer()->AddLO(scene.root());
+  scene.mc().PointerSetLastTippedLOPointer(a);
+  JtTools::DelAllPo();
+  EXPECT_FALSE(scene.mc().IsAlive(a));
+  EXPECT_FALSE(scene.mc().IsAlive(child));
+  EXPECT_EQ(scene.mc().SearchLObyGuid(childGuid), nullptr);
+  EXPECT_EQ(scene.mc().GetMarkedPOListPointer()->Items(), std::vector<CPO_QX*>{scene.root()});
+  EXPECT_EQ(scene.mc().PointerGetLastTippedLOPointer(), nullptr);
+  EXPECT_TRUE(scene.mc().IsAlive(scene.root()));
+  EXPECT_EQ(scene.mc().SearchLObyGuid("scene"), scene.root());
+
+  CPO_QX* again = scene.PlaceNamed("a", 30012);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(scene.mc().SearchLObyGuid("a"), again);
+  EXPECT_TRUE(scene.mc().AssignGuid(again, "b"));
+  EXPECT_EQ(scene.mc().SearchLObyGuid("a"), nullptr);
+  EXPECT_EQ(scene.mc().SearchLObyGuid("b"), again);
+  CPO_QX* other = scene.Place(30016);
+  EXPECT_NE(other->GetGUID(), "b");
+  EXPECT_FALSE(scene.mc().AssignGuid(other, "b"));
+}
+
 TEST_F(SceneTools, TheSceneStartsWithAnEmptyTableOfRemovedRecommendations) {
   const CQxStringTable* removed =
       scene.root()->GetTableContainer().GetTablePointer("KESSA_REMOVED_ADDITIONALPOSITIONS");
