@@ -3,8 +3,8 @@
 // whole JSON result (--json). Each run's CPU time is also given per object ("per_object"), so runs of different sizes
 // compare directly. BM_JsonPeakMemory runs the --json case in a child process and reports its peak resident memory
 // beside the size of its output ("peak_per_output" below 2 means the result was never held whole), and shows that
-// 1,000 passes need little more memory than 200, once the recorded calls are at their limit. BM_DeleteObjects deletes a
-// scene of 20,000 and of 200,000 objects.
+// 1,000 passes need little more memory than 200, once the recorded calls are at their limit. BM_DeleteObjects deletes
+// evaluated mixed plans of about 20,000 and 200,000 objects.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -21,8 +22,9 @@
 #include <vector>
 
 #include "PlanhostCommand.h"
+#include "ScenarioRun.h"
 #include "evaluate/MixedPlan.h"
-#include "qx/core/CQxMc.h"
+#include "qx/core/CPO_QX.h"
 #include "qx/diag/QxRecorder.h"
 #include "qx/jt/JtTools.h"
 
@@ -84,9 +86,6 @@ void BM_Evaluate(benchmark::State& state) {
   state.SetLabel(std::string(layout == kLayoutRows ? "rows" : "free-standing") + (json ? " --json" : " summary"));
 }
 
-// A class the host makes as a plain object.
-constexpr long kPlainClass = 30000;
-
 // The --json run in a child process, so that its peak resident memory is its own.
 void BM_JsonPeakMemory(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
@@ -124,21 +123,34 @@ void BM_JsonPeakMemory(benchmark::State& state) {
   }
 }
 
-// Deleting every object of a scene of plain objects, as a new plan does.
+// The objects below an object.
+long CountBelow(const CPO_QX* object) {
+  long count = 0;
+  for (const CPO_QX* child : object->Children()) count += 1 + CountBelow(child);
+  return count;
+}
+
+// Deleting every object of an evaluated mixed plan, as a new plan does: the placed objects of every product line and
+// all they made. Plans of 4,000 and 40,000 placed objects hold about 20,000 and 200,000 objects; per_object divides
+// by every object deleted.
 void BM_DeleteObjects(benchmark::State& state) {
-  const int objects = static_cast<int>(state.range(0));
-  CQxMc mc;
-  _SetQxMc(&mc);
+  const int placed = static_cast<int>(state.range(0));
+  const std::string& file = PlanFile(placed, 1, kLayoutRows);
+  std::optional<ScenarioRun> run;
+  long deleted = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int i = 0; i < objects; ++i) mc.CreatePlacedObject(mc.PointerGetScenePointer(), kPlainClass, "_global");
+    run.reset();
+    run.emplace(file, KESSA_BIN_DIR);
+    deleted = CountBelow(run->mc().PointerGetScenePointer());
     QxRecorder::Get().Reset();
     state.ResumeTiming();
     JtTools::DelAllPo();
   }
-  _SetQxMc(nullptr);
-  state.counters["per_object"] =
-      benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  run.reset();
+  state.counters["objects"] = static_cast<double>(deleted);
+  state.counters["per_object"] = benchmark::Counter(
+      static_cast<double>(deleted), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
@@ -157,6 +169,8 @@ BENCHMARK(BM_Evaluate)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-BENCHMARK(BM_DeleteObjects)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Each iteration first builds and evaluates its plan (untimed): a few iterations each.
+BENCHMARK(BM_DeleteObjects)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DeleteObjects)->Arg(40000)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

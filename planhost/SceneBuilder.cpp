@@ -57,7 +57,10 @@ void SceneBuilder::ApplySettings() {
   if (settings.cloudId) mc_.Clock().lastCloudId = *settings.cloudId;
   CQxOsUtils::SetStartAppEnabled(settings.startPrograms);
   if (settings.dealerPriceList) GetQxInfoCenter()->SetDealerPriceListInternalName(*settings.dealerPriceList);
-  QxRecorder::Get().SetLimits(settings.recording);
+  // The result shows neither of the error frame's traces, so a run keeps none of them.
+  QxRecordingLimits limits = settings.recording;
+  limits.traceEvents = 0;
+  QxRecorder::Get().SetLimits(limits);
 }
 
 void SceneBuilder::LoadProductData(const std::string& defaultFolder) {

@@ -100,13 +100,15 @@ constexpr int kRowLength = 20;
 constexpr double kRowSpacing = 3000;
 constexpr double kFreeSpacing = 1500;
 constexpr int kFreePerRow = 40;
-// Rows beyond this many start a new column of rows, so that a large plan stays within a plausible room.
-constexpr int kRowsPerColumn = 200;
-constexpr double kColumnSpacing = 200000;
+// Rows beyond this many start a new column of rows, so that a large plan stays within a plausible room. A column is
+// wider than its longest row: 20 objects of at most 2,400 mm in rows, 40 with their spacing free-standing.
+constexpr int kRowsPerColumn = 300;
+constexpr double kRowColumnWidth = 60000;
+constexpr double kFreeColumnWidth = 160000;
 
 // The front left corner of the row's first object.
-double RowX(int row) {
-  return (row / kRowsPerColumn) * kColumnSpacing;
+double RowX(int row, double columnWidth) {
+  return (row / kRowsPerColumn) * columnWidth;
 }
 double RowY(int row) {
   return (row % kRowsPerColumn) * kRowSpacing;
@@ -169,13 +171,13 @@ std::string MixedPlan(int objects, int passes, PlanLayout layout, const std::str
     if (layout == PlanLayout::kRows) {
       if (i % kRowLength == 0) {
         line = &lines[random() % lines.size()];
-        x = RowX(i / kRowLength);
+        x = RowX(i / kRowLength, kRowColumnWidth);
       }
       const Piece& piece = line->pieces[random() % line->pieces.size()];
       WriteObject(plan, i, piece, x, RowY(i / kRowLength));
       x += piece.width + line->gap;
     } else {
-      if (i % kFreePerRow == 0) x = RowX(i / kFreePerRow);
+      if (i % kFreePerRow == 0) x = RowX(i / kFreePerRow, kFreeColumnWidth);
       const Line& any = lines[random() % lines.size()];
       const Piece& piece = any.pieces[random() % any.pieces.size()];
       WriteObject(plan, i, piece, x, RowY(i / kFreePerRow));

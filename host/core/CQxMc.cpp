@@ -10,6 +10,7 @@
 #include "qx/core/QxString.h"
 #include "qx/diag/QxFaults.h"
 #include "qx/diag/QxRecorder.h"
+#include "qx/geometry/QxGeometryState.h"
 #include "qx/geometry/QxNeighbourTables.h"
 
 namespace {
@@ -106,6 +107,7 @@ void CQxMc::DeleteAllObjects() {
   // subtree is freed detached, so that none reports its leaving to the index, which is dropped whole.
   distanceList_.Reset();
   index_->Clear();
+  if (geometry_) geometry_->index.Clear();
   root_->CloseChildGaps();
   std::vector<CPO_QX*> topLevel;
   topLevel.swap(root_->children_);
@@ -294,9 +296,9 @@ void CQxMc::RemoveMarkedChildren(CPO_QX* parent) {
 void CQxMc::SweepUnrequested(unsigned long owner, const std::unordered_set<unsigned long>& requested) {
   auto it = owned_.find(owner);
   if (it == owned_.end()) return;
-  std::vector<OwnedChild> candidates;
-  candidates.swap(it->second);
-  std::vector<OwnedChild> kept;
+  std::pmr::vector<OwnedChild> candidates = std::move(it->second);
+  it->second.clear();
+  std::pmr::vector<OwnedChild> kept(&registryPool_);
   for (const OwnedChild& c : candidates) {
     const bool stillThere = IsAlive(c.object) && c.object->serial_ == c.serial;
     if (!stillThere) continue;

@@ -15,7 +15,7 @@ void QxRecorder::Call(const std::string& name, std::vector<std::string> args) {
 }
 
 void QxRecorder::NumberTrace(long number) {
-  if (numberTrace_.size() < limits_.calls) numberTrace_.push_back(number);
+  if (numberTrace_.size() < limits_.traceEvents) numberTrace_.push_back(number);
 }
 
 void QxRecorder::Diagnostic(long line, long handler, const std::string& method) {
@@ -23,7 +23,7 @@ void QxRecorder::Diagnostic(long line, long handler, const std::string& method) 
 }
 
 void QxRecorder::TraceEvent(const std::string& name, std::vector<std::string> args) {
-  if (trace_.size() < limits_.calls) trace_.push_back({name, std::move(args)});
+  if (trace_.size() < limits_.traceEvents) trace_.push_back({name, std::move(args)});
 }
 
 std::vector<QxRecordedCall> QxRecorder::CallsNamed(const std::string& name) const {

@@ -18,7 +18,7 @@ constexpr std::int64_t kCellLimit = (1 << 20) - 1;
 // Changes noted beyond this (plus twice the objects filed) are cheaper to answer with a rebuild.
 constexpr std::size_t kChangeSlack = 4096;
 
-// A ray whose stretch inside the filed boxes' bounds spans more fine cells than this (50 km) offers the filed boxes
+// A ray whose stretch inside the filed boxes' bounds spans more fine cells than this (100 km) offers the filed boxes
 // along it, nearest first, instead of stepping through the cells: only plans far beyond any room get there, and
 // stepping through them would cost seconds for each ray.
 constexpr double kMostWalkedCells = 100000.0;
@@ -124,6 +124,11 @@ void QxSpatialIndex::Sync() {
       Unfile(object);
     }
   }
+}
+
+void QxSpatialIndex::Clear() {
+  rebuild_ = true;
+  changed_.clear();
 }
 
 void QxSpatialIndex::Rebuild() {

@@ -204,8 +204,9 @@ class CQxMc {
   std::unique_ptr<CPO_QX> root_;
   std::unique_ptr<QxSceneIndex> index_;  // behind a pointer: its trees stay out of this header
   std::map<std::string, Library> libraries_;
-  // The objects of the scene by GUID (the key views the object's own GUID) and by address. Their entries come from
-  // one pool, packed together, so that emptying them with the scene reads little memory.
+  // The objects of the scene by GUID (the key views the object's own GUID) and by address. Their entries, and those
+  // of the generated children below, come from one pool, packed together, so that emptying them with the scene reads
+  // little memory.
   std::pmr::unsynchronized_pool_resource registryPool_;
   std::pmr::unordered_map<std::string_view, CPO_QX*> byGuid_{&registryPool_};
   std::pmr::unordered_set<const CPO_QX*> alive_{&registryPool_};
@@ -219,11 +220,12 @@ class CQxMc {
   };
   std::vector<Evaluation> evaluations_;
   // Generated children by the serial of the evaluation that made them; the serial guards against reused addresses.
+  // Entries from registryPool_.
   struct OwnedChild {
     CPO_QX* object;
     unsigned long serial;
   };
-  std::unordered_map<unsigned long, std::vector<OwnedChild>> owned_;
+  std::pmr::unordered_map<unsigned long, std::pmr::vector<OwnedChild>> owned_{&registryPool_};
   long errorsReported_ = 0;
   bool recalcRequested_ = false;
   CSearchLODistanceList distanceList_;

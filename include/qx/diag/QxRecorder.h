@@ -6,7 +6,7 @@
 // Recording is bounded so that long runs keep bounded memory: of the recorded calls, at most callsPerPass are kept
 // in each evaluation pass (the host starts each pass with StartPass; planhost also starts each scenario step with
 // it) and at most calls in all; calls beyond a limit are counted (DroppedCalls), not kept. The error frame's trace
-// and the line-number trace keep at most calls entries each.
+// and the line-number trace keep at most traceEvents entries each.
 
 #include <cstddef>
 #include <string>
@@ -26,6 +26,8 @@ struct QxDiagnostic {
 struct QxRecordingLimits {
   std::size_t callsPerPass = 20000;
   std::size_t calls = 250000;
+  // planhost, whose result shows neither trace, keeps none.
+  std::size_t traceEvents = 250000;
 };
 
 class QxRecorder {

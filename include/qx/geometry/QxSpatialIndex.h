@@ -25,12 +25,15 @@ class CPO_QX;
 
 class QxSpatialIndex {
  public:
-  static constexpr double kCellSize = 500.0;
+  static constexpr double kCellSize = 1000.0;
   static constexpr double kCoarseCellSize = 16 * kCellSize;
 
   explicit QxSpatialIndex(const CQxMc& mc) : mc_(mc) {}
 
   void NoteChanged(CPO_QX* object);
+  // Forgets every object filed, as when the whole scene goes: the next query files the scene anew (and only then
+  // frees what was filed), so a stale entry never proposes an object made later at a freed object's address.
+  void Clear();
 
   // The live objects whose filed box meets the region, each once, in no particular order.
   std::vector<CPO_QX*> Candidates(const QxAabb& region);

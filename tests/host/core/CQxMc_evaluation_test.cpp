@@ -112,6 +112,22 @@ TEST_F(EvaluationTest, RecordedCallsAreKeptPerPassUpToTheLimits) {
   EXPECT_EQ(scene.recorder().DroppedCalls(), 4u);
 }
 
+// The error frame's trace and the line-number trace each keep their first traceEvents entries: none at 0.
+TEST_F(EvaluationTest, TracesAreKeptUpToTheirLimit) {
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{2}}) {
+    scene.recorder().Reset();
+    scene.recorder().SetLimits({.traceEvents = limit});
+    for (long line = 1; line <= 3; ++line) {
+      scene.recorder().TraceEvent("Zorbik_AddLine2NumberFile", {std::to_string(line)});
+      scene.recorder().NumberTrace(line);
+    }
+    std::vector<long> kept{1, 2};
+    kept.resize(limit);
+    EXPECT_EQ(scene.recorder().Trace().size(), limit);
+    EXPECT_EQ(scene.recorder().NumberTraceLines(), kept);
+  }
+}
+
 TEST_F(EvaluationTest, HostDefaultEvaluationRaisesWhenInjected) {
   CPO_JT component;
   scene.faults().RaiseIn("CPO_JT::Run");

@@ -41,6 +41,19 @@ TEST_F(ThreeCabinets, LeftFaceFindsTheLeftCabinetWithContactDataAlongTheFace) {
   EXPECT_EQ(scene.ContactAt(1).object, nullptr);
 }
 
+// A scene cleared whole and filled anew: the queries find the new objects only, also where a new one stands at a
+// place an old one held.
+TEST_F(ThreeCabinets, QueriesAfterTheSceneWasClearedFindOnlyTheNewObjects) {
+  ASSERT_EQ(scene.Rectangle(middle, 3, 2, 6), 1);
+  scene.mc().DeleteAllObjects();
+  CPO_QX* newLeft = scene.Cabinet("L2", 0, 0, GeometryScene::kDreher);
+  CPO_QX* newMiddle = scene.Cabinet("M2", 600);
+  ASSERT_EQ(scene.Rectangle(newMiddle, 1, 4, 8), 1);
+  EXPECT_EQ(scene.ContactAt(0).object, newLeft);
+  EXPECT_EQ(scene.Rectangle(newMiddle, 3, 2, 6), 0);
+  EXPECT_EQ(scene.Ray(newMiddle, {600, 300, 150}, {1, 0, 0}, 60.0).object, nullptr);
+}
+
 TEST_F(ThreeCabinets, RightFaceGivesTheFullSurfaceValuesFromItsThirdCorner) {
   // The right face named from its back corner: P3 -> P2 runs along the depth, then up towards P6.
   ASSERT_EQ(scene.Rectangle(middle, 3, 2, 6), 1);
