@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <new>
-#include <ranges>
 
 #include "qx/core/QxPickState.h"
 #include "qx/core/QxSceneIndex.h"
@@ -112,9 +111,9 @@ void CQxMc::DeleteAllObjects() {
   std::vector<CPO_QX*> topLevel;
   topLevel.swap(root_->children_);
   releasingScene_ = true;
-  for (CPO_QX* object : std::views::reverse(topLevel)) {
-    object->parent_ = nullptr;
-    CPO_QX::Destroy(object);
+  for (auto object = topLevel.rbegin(); object != topLevel.rend(); ++object) {
+    (*object)->parent_ = nullptr;
+    CPO_QX::Destroy(*object);
   }
   releasingScene_ = false;
   CPO_QX* root = root_.get();
@@ -124,7 +123,7 @@ void CQxMc::DeleteAllObjects() {
   byGuid_[root->guid_] = root;
   owned_.clear();
   generatedLines_.clear();
-  const bool rootMarked = std::ranges::find(marked_.Items(), root) != marked_.Items().end();
+  const bool rootMarked = std::find(marked_.Items().begin(), marked_.Items().end(), root) != marked_.Items().end();
   marked_.Reset();
   if (rootMarked) marked_.AddLO(root);
   if (lastTipped_ != root) lastTipped_ = nullptr;
