@@ -97,13 +97,15 @@ CPO_QX* CQxMc::CreatePlacedObject(CPO_QX* parent, long classId, const std::strin
 }
 
 void CQxMc::DeleteObject(CPO_QX* object) {
-  if (object == nullptr || object == root_.get() || !IsAlive(object)) return;
+  // While the whole scene is freed, an object a destructor would delete goes with the rest.
+  if (object == nullptr || object == root_.get() || !IsAlive(object) || releasingScene_) return;
   CPO_QX::Destroy(object);
 }
 
 void CQxMc::DeleteAllObjects() {
   // The top-level objects are taken from the root first, so that none of them searches the root's list, and each
-  // subtree is freed detached, so that none reports its leaving to the index, which is dropped whole.
+  // subtree is freed detached, so that none reports its leaving to the index, which is dropped whole. No object
+  // leaves the registries on its own; they are emptied afterwards, keeping the root.
   distanceList_.Reset();
   index_->Clear();
   if (geometry_) geometry_->index.Clear();
