@@ -1,10 +1,12 @@
 // The crown prints of kessa_init on large plans: the crown special-page print (host function
-// "produktion_function_call_print", id 100) of 2,000 cabinets in 100 runs of 20 with 2,000 crown pieces, and the
-// production export ("produktion_function_call", id 100) drawing 2,000 crown sections. Each is run once to warm up,
-// then timed in 5 runs; the report gives their median.
+// "produktion_function_call_print", id 100) of 2,000 and 20,000 cabinets in runs of 20, one crown piece each, and the
+// production export ("produktion_function_call", id 100) drawing 2,000 and 20,000 crown sections. Each is run once to
+// warm up, then timed in 5 runs; the report gives their median and the time per cabinet or section ("per_item"), so
+// the two sizes compare directly.
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 #include "kessa_init_binding.h"
@@ -19,9 +21,7 @@
 
 namespace {
 
-constexpr int kRuns = 100;
 constexpr int kCabinetsPerRun = 20;
-constexpr int kSections = 2000;
 constexpr long kVolumeClass = 30016;
 constexpr long kPositionClass = 30010;
 constexpr long kGroupClass = 30012;
@@ -41,10 +41,10 @@ CPO_QX* Place(CQxMc& mc, CPO_QX* parent, long classId, const std::string& guid, 
   return object;
 }
 
-// 100 runs of 20 cabinets side by side, one crown piece along each cabinet, below one parent per run.
-void BuildCrownRuns(CQxMc& mc) {
+// Runs of 20 cabinets side by side, one crown piece along each cabinet, below one parent per run.
+void BuildCrownRuns(CQxMc& mc, int runs) {
   CPO_QX* root = mc.PointerGetScenePointer();
-  for (int r = 0; r < kRuns; ++r) {
+  for (int r = 0; r < runs; ++r) {
     const double y = 2000.0 * r;
     CPO_QX* parent = Place(mc, root, kGroupClass, Named("crown", r), {}, {});
     CPO_QX* previous = nullptr;
@@ -64,9 +64,9 @@ void BuildCrownRuns(CQxMc& mc) {
   }
 }
 
-void BuildCrownSections(CQxMc& mc) {
+void BuildCrownSections(CQxMc& mc, int sections) {
   CPO_QX* root = mc.PointerGetScenePointer();
-  for (int s = 0; s < kSections; ++s) {
+  for (int s = 0; s < sections; ++s) {
     CPO_QX* position = Place(mc, root, kPositionClass, Named("s", s), {}, {});
     position->AddKey(KEY_CROWN_SECTION);
     position->AddString(ATTR_CROWN_SECTION_ARTICLE, Named("KV10.K", 1000 + s));
@@ -86,45 +86,58 @@ bool Call(const char* function) {
 }
 
 // Binds the plug-in and builds the scene once; false (and the benchmark skipped) when the plug-in is missing.
-bool Prepare(benchmark::State& state, void (*build)(CQxMc&)) {
+bool Prepare(benchmark::State& state, const std::function<void(CQxMc&)>& build) {
   static const bool bound = BindKessaInit();
   if (!bound) {
     state.SkipWithError("libkessa_init.so cannot be loaded from the benchmark's folder");
     return false;
   }
   CQxMc& mc = *GetQxMc();
-  for (CPO_QX* object : std::vector<CPO_QX*>(mc.PointerGetScenePointer()->Children())) mc.DeleteObject(object);
+  mc.DeleteAllObjects();
   build(mc);
   mc.Clock().now = "2026-12-14T10:00:00";
   return true;
 }
 
+// The time of one run per item of the scene, so that scenes of different sizes compare directly.
+void CountItems(benchmark::State& state, const char* name, int items) {
+  state.counters[name] = benchmark::Counter(items);
+  state.counters["per_item"] =
+      benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_CrownSpecialPagePrint(benchmark::State& state) {
-  if (!Prepare(state, &BuildCrownRuns)) return;
+  const int cabinets = static_cast<int>(state.range(0));
+  if (!Prepare(state, [&](CQxMc& mc) { BuildCrownRuns(mc, cabinets / kCabinetsPerRun); })) return;
   CQxEnviromentInfo::ApplicationBehaviourSetValue("KESSA_EXPORT_DIR_KRANZPLANUNG",
                                                   (BenchScratchFolder("kessa-crown-bench") / "kranz").string());
   Call("produktion_function_call_print");
   for (auto _ : state) Call("produktion_function_call_print");
-  state.counters["cabinets"] = benchmark::Counter(kRuns * kCabinetsPerRun);
+  CountItems(state, "cabinets", cabinets);
 }
 
 void BM_CrownProductionDrawing(benchmark::State& state) {
-  if (!Prepare(state, &BuildCrownSections)) return;
+  const int sections = static_cast<int>(state.range(0));
+  if (!Prepare(state, [&](CQxMc& mc) { BuildCrownSections(mc, sections); })) return;
   GetVarGlobalTemp()->SetString(GVAR_CUSTOMER_NUMBER, "12345");
   CQxEnviromentInfo::ApplicationBehaviourSetValue("KESSA_SAP_EXPORT_PFAD",
                                                   (BenchScratchFolder("kessa-crown-bench") / "sap").string());
   Call("produktion_function_call");
   for (auto _ : state) Call("produktion_function_call");
-  state.counters["sections"] = benchmark::Counter(kSections);
+  CountItems(state, "sections", sections);
 }
 
 BENCHMARK(BM_CrownSpecialPagePrint)
+    ->Arg(2000)
+    ->Arg(20000)
     ->Iterations(1)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_CrownProductionDrawing)
+    ->Arg(2000)
+    ->Arg(20000)
     ->Iterations(1)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true)

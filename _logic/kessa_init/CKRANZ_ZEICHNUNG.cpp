@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "KessaCrownLookup.h"
 #include "KessaPathRules.h"
@@ -74,15 +75,17 @@ void CKRANZ_ZEICHNUNG::SonderseiteDruck_Kranz() const {
   const bool temporary = folder.empty() || !CQxOsUtils::DirExists(folder, true);
   if (temporary) folder = CQxEnviromentInfo::PathTempDataGet();
 
-  CWyStringDataTable cabinets;
-  CWyStringDataTable pieces;
-  CollectKranzStartObjekte(cabinets);
-  CollectKranzAbschnitte(pieces, cabinets);
-  if (cabinets.GetRowCount() == 0) {
+  CWyStringDataTable cabinetRows;
+  CWyStringDataTable pieceRows;
+  CollectKranzStartObjekte(cabinetRows);
+  CollectKranzAbschnitte(pieceRows, cabinetRows);
+  if (cabinetRows.GetRowCount() == 0) {
     QXMSGB(kNothingToPrintLine, kCaller, kMessageBoxType, true,
            "Die aktuelle Planung enthält keine exportierbaren Zeichnungsdaten.");
     return;
   }
+  const KessaSectionTable cabinets(std::move(cabinetRows));
+  const KessaSectionTable pieces(std::move(pieceRows));
   const long sectionCount = cabinets.GetLong(crown_cabinet::kSection, cabinets.GetRowCount() - 1, -1) + 1;
   GetQxMc()->UpdateSceneForOutput();
   CXXPDFPages pdf;
@@ -106,8 +109,8 @@ void CKRANZ_ZEICHNUNG::SonderseiteDruck_Kranz() const {
   if (KessaClosePdf(pdf, path, kPdfMessageLine, kCaller)) GetJtTools()->PdfView(path);
 }
 
-bool CKRANZ_ZEICHNUNG::ErstelleAbschnittSeite(CXXPrintPage& page, long section, const CWyStringDataTable& cabinets,
-                                              const CWyStringDataTable& pieces, CXXPDFPages& pdf,
+bool CKRANZ_ZEICHNUNG::ErstelleAbschnittSeite(CXXPrintPage& page, long section, const KessaSectionTable& cabinets,
+                                              const KessaSectionTable& pieces, CXXPDFPages& pdf,
                                               long& pageNumber) const {
   CPolyline cabinetOutlines, pieceOutlines, widthLines, depthLines;
   CQxVectorDouble depthValues;

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "KessaCrownLookup.h"
 #include "qx/core/CGraphicObject.h"
 #include "qx/core/CPO_QX.h"
 #include "qx/files/CWyStringDataTable.h"
@@ -58,8 +59,8 @@ class CKRANZ_ZEICHNUNG {
   // Completes the page of one section (section drawing and parts list), hands it to the writer with the next
   // page number, and a continuation page for the list when the list needs one. A section whose geometry cannot be
   // drawn (a number not finite or beyond 1,000 m) is told to the user and nothing of it is handed over: false.
-  bool ErstelleAbschnittSeite(CXXPrintPage& page, long section, const CWyStringDataTable& cabinets,
-                              const CWyStringDataTable& pieces, CXXPDFPages& pdf, long& pageNumber) const;
+  bool ErstelleAbschnittSeite(CXXPrintPage& page, long section, const KessaSectionTable& cabinets,
+                              const KessaSectionTable& pieces, CXXPDFPages& pdf, long& pageNumber) const;
 
   // ---- Collecting the runs and pieces ---------------------------------------------------------------------
   // Walks the run of every cabinet with key KEY_CROWN_PASSEPARTOUT_PIECE and the start mark.
@@ -72,18 +73,18 @@ class CKRANZ_ZEICHNUNG {
   void CollectKranzAbschnitte(CWyStringDataTable& pieces, const CWyStringDataTable& cabinets) const;
 
   // ---- Outlines of one section, world coordinates ---------------------------------------------------------
-  void ErmittleSchrankOutlines(CPolyline& outlines, long section, const CWyStringDataTable& cabinets) const;
+  void ErmittleSchrankOutlines(CPolyline& outlines, long section, const KessaSectionTable& cabinets) const;
   // The footprint of one cabinet by its form type, turned about its corner, then its inner rectangles.
   void ErmittleEinzelSchrankOutline(CPolyline& outlines, const std::string& guid, const std::string& form) const;
   void ErgaenzeInnenOutlines(CPolyline& outlines, CPO_QX* cabinet) const;
-  void ErmittleBreitenMasslinien(CPolyline& lines, long section, const CWyStringDataTable& cabinets) const;
+  void ErmittleBreitenMasslinien(CPolyline& lines, long section, const KessaSectionTable& cabinets) const;
   void ErmittleEinzelBreitenMasslinie(CPolyline& lines, const std::string& guid, const CWyStringDataTable& cabinets,
                                       long row) const;
   void ErmittleTiefenMasslinien(CPolyline& lines, CQxVectorDouble& values, long section,
-                                const CWyStringDataTable& cabinets) const;
+                                const KessaSectionTable& cabinets) const;
   void ErmittleEinzelTiefenMasslinie(CPolyline& lines, CQxVectorDouble& values, const std::string& guid,
                                      const CWyStringDataTable& cabinets, long row) const;
-  void ErmittleKranzOutlines(CPolyline& outlines, long section, const CWyStringDataTable& pieces) const;
+  void ErmittleKranzOutlines(CPolyline& outlines, long section, const KessaSectionTable& pieces) const;
   // The closed outline of one crown piece with its ends; turned about its corner by its parent's rotation unless
   // noRotation is set.
   void ErmittleEinzelKranzOutlines(CPolyline& outlines, const std::string& guid, const CWyStringDataTable& pieces,
@@ -107,8 +108,8 @@ class CKRANZ_ZEICHNUNG {
 
   // ---- The parts list ---------------------------------------------------------------------------------------
   // Fills the list drawing of a section; sets newPage when the list goes on a page of its own.
-  void ZeichneEinzelteilListe(CXXGraphController& drawing, long section, const CWyStringDataTable& cabinets,
-                              const CWyStringDataTable& pieces, double width, double height, bool& newPage) const;
+  void ZeichneEinzelteilListe(CXXGraphController& drawing, long section, const KessaSectionTable& cabinets,
+                              const KessaSectionTable& pieces, double width, double height, bool& newPage) const;
   EinzelteilLayout WaehleEinzelteilLayout(double width, double height) const;
   // One sketch of a piece at (x0, y): its mirrored outline, its length dimension dimDistance / divisor below and
   // the angles of its slanted ends.

@@ -102,7 +102,7 @@ void DrehePolylineUmPunkt(CPolyline& polyline, const QxPoint& anchor, double ang
 }
 
 void CKRANZ_ZEICHNUNG::ErmittleSchrankOutlines(CPolyline& outlines, long section,
-                                               const CWyStringDataTable& cabinets) const {
+                                               const KessaSectionTable& cabinets) const {
   ForEachSectionRow(cabinets, section, [&](long row) {
     ErmittleEinzelSchrankOutline(outlines, cabinets.GetString(crown_cabinet::kGuid, row, ""),
                                  cabinets.GetString(crown_cabinet::kForm, row, ""));
@@ -150,7 +150,7 @@ void CKRANZ_ZEICHNUNG::ErgaenzeInnenOutlines(CPolyline& outlines, CPO_QX* cabine
 }
 
 void CKRANZ_ZEICHNUNG::ErmittleBreitenMasslinien(CPolyline& lines, long section,
-                                                 const CWyStringDataTable& cabinets) const {
+                                                 const KessaSectionTable& cabinets) const {
   ForEachSectionRow(cabinets, section, [&](long row) {
     ErmittleEinzelBreitenMasslinie(lines, cabinets.GetString(crown_cabinet::kGuid, row, ""), cabinets, row);
   });
@@ -168,7 +168,7 @@ void CKRANZ_ZEICHNUNG::ErmittleEinzelBreitenMasslinie(CPolyline& lines, const st
 }
 
 void CKRANZ_ZEICHNUNG::ErmittleTiefenMasslinien(CPolyline& lines, CQxVectorDouble& values, long section,
-                                                const CWyStringDataTable& cabinets) const {
+                                                const KessaSectionTable& cabinets) const {
   ForEachSectionRow(cabinets, section, [&](long row) {
     ErmittleEinzelTiefenMasslinie(lines, values, cabinets.GetString(crown_cabinet::kGuid, row, ""), cabinets, row);
   });
@@ -195,8 +195,7 @@ void CKRANZ_ZEICHNUNG::ErmittleEinzelTiefenMasslinie(CPolyline& lines, CQxVector
   });
 }
 
-void CKRANZ_ZEICHNUNG::ErmittleKranzOutlines(CPolyline& outlines, long section,
-                                             const CWyStringDataTable& pieces) const {
+void CKRANZ_ZEICHNUNG::ErmittleKranzOutlines(CPolyline& outlines, long section, const KessaSectionTable& pieces) const {
   ForEachSectionRow(pieces, section, [&](long row) {
     ErmittleEinzelKranzOutlines(outlines, pieces.GetString(crown_piece::kGuid, row, ""), pieces, row, false);
   });

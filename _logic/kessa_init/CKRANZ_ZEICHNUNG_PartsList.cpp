@@ -49,10 +49,11 @@ std::string FinishText(CPO_QX* firstCabinet, const CPO_QX& position, long proper
 }
 
 // One line per plan-crown position below the section's first cabinet, from the top down to the header.
-void DrawPlanCrownArticles(CXXGraphController& drawing, long section, const CWyStringDataTable& cabinets, double x0,
+void DrawPlanCrownArticles(CXXGraphController& drawing, long section, const KessaSectionTable& cabinets, double x0,
                            double y0) {
-  const long firstRow = cabinets.FindRow(crown_cabinet::kSection, Qx2String(section));
-  CPO_QX* first = firstRow < 0 ? nullptr : KessaObjectByGuid(cabinets.GetString(crown_cabinet::kGuid, firstRow, ""));
+  const std::vector<long>& rows = cabinets.RowsOf(section);
+  CPO_QX* first =
+      rows.empty() ? nullptr : KessaObjectByGuid(cabinets.GetString(crown_cabinet::kGuid, rows.front(), ""));
   if (first == nullptr) return;
   CSearchLOList positions;
   positions.SearchKey(first, KEY_PLAN_CROWN_SURCHARGE, kKessaSearchRecursive);
@@ -76,7 +77,7 @@ bool RunsFrom(const CPO_QX& piece, const std::string& cabinetGuid) {
 }
 
 // The piece rows of the section in the order of the run: the pieces of each cabinet in cabinet order.
-std::vector<long> PiecesInRunOrder(long section, const CWyStringDataTable& cabinets, const CWyStringDataTable& pieces) {
+std::vector<long> PiecesInRunOrder(long section, const KessaSectionTable& cabinets, const KessaSectionTable& pieces) {
   std::vector<long> order;
   ForEachSectionRow(cabinets, section, [&](long c) {
     const std::string cabinetGuid = cabinets.GetString(crown_cabinet::kGuid, c, "");
@@ -101,7 +102,7 @@ EinzelteilLayout CKRANZ_ZEICHNUNG::WaehleEinzelteilLayout(double width, double h
 }
 
 void CKRANZ_ZEICHNUNG::ZeichneEinzelteilListe(CXXGraphController& drawing, long section,
-                                              const CWyStringDataTable& cabinets, const CWyStringDataTable& pieces,
+                                              const KessaSectionTable& cabinets, const KessaSectionTable& pieces,
                                               double width, double height, bool& newPage) const {
   const EinzelteilLayout layout = WaehleEinzelteilLayout(width, height);
   if (layout.name == "NEW_PAGE") newPage = true;

@@ -47,9 +47,10 @@ class CrownOutlines : public KessaPrintTest {
   CQxVectorDouble values;
 
   void Build() {
-    print.ErmittleSchrankOutlines(outlines, 0, cabinets);
-    print.ErmittleBreitenMasslinien(widths, 0, cabinets);
-    print.ErmittleTiefenMasslinien(depths, values, 0, cabinets);
+    const KessaSectionTable sections(cabinets);
+    print.ErmittleSchrankOutlines(outlines, 0, sections);
+    print.ErmittleBreitenMasslinien(widths, 0, sections);
+    print.ErmittleTiefenMasslinien(depths, values, 0, sections);
   }
 };
 
@@ -64,7 +65,7 @@ TEST_F(CrownOutlines, APlainCabinetAndItsLines) {
   cabinet->SetTypeId(TYPEID_PO_GLOBAL_DREHTUERSCHRANK);
   CPolyline moved;
   CQxVectorDouble movedValues;
-  print.ErmittleTiefenMasslinien(moved, movedValues, 0, cabinets);
+  print.ErmittleTiefenMasslinien(moved, movedValues, 0, KessaSectionTable(cabinets));
   EXPECT_EQ(Segments(moved), Expected({{600, 0, 600, 600}}));
 }
 
@@ -133,7 +134,7 @@ TEST_F(CrownOutlines, CrownPiecesWithOffsetAndShapedEnds) {
   pieces.Set(crown_piece::kLeftOffset, 0, -100.0);
   pieces.Set(crown_piece::kRightOffset, 0, 100.0);
   CPolyline outline;
-  print.ErmittleKranzOutlines(outline, 0, pieces);
+  print.ErmittleKranzOutlines(outline, 0, KessaSectionTable(pieces));
   EXPECT_EQ(Segments(outline),
             Expected({{0, 0, 2000, 0}, {2000, 0, 2100, 100}, {2100, 100, -100, 100}, {-100, 100, 0, 0}}));
 

@@ -17,7 +17,7 @@ class PartsList : public KessaPrintTest {
     print.CollectKranzStartObjekte(cabinets);
     print.CollectKranzAbschnitte(pieces, cabinets);
     CXXGraphController drawing;
-    print.ZeichneEinzelteilListe(drawing, 0, cabinets, pieces, w, h, newPage);
+    print.ZeichneEinzelteilListe(drawing, 0, KessaSectionTable(cabinets), KessaSectionTable(pieces), w, h, newPage);
     return drawing;
   }
   static std::vector<const CXXGraphItem*> ItemsOf(const CXXGraphController& drawing, CXXGraphItem::Kind kind) {
