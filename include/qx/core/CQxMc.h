@@ -220,7 +220,6 @@ class CQxMc {
   };
   std::vector<Evaluation> evaluations_;
   // Generated children by the serial of the evaluation that made them; the serial guards against reused addresses.
-  // Entries from registryPool_.
   struct OwnedChild {
     CPO_QX* object;
     unsigned long serial;
