@@ -37,7 +37,8 @@ const std::vector<Line>& Lines() {
       {"SKR1 cabinets",
        {{800, 600, 2200, R"("type": 4000100, "program": "SKR1", "double": {"10510": 2200})"},
         {1000, 600, 2200, R"("type": 4000264, "program": "SKR1", "string": {"10501": "DT100"})"},
-        {800, 450, 800, R"("type": 4000115, "program": "SKR1", "string": {"10501": "BS80"})"}}},
+        {800, 450, 800, R"("type": 4000115, "program": "SKR1", "string": {"10501": "BS80"})"},
+        {1000, 500, 800, R"("type": 4000266, "program": "SKR1", "string": {"10501": "K100"})"}}},
       {"crowned cabinets",
        {{1000, 600, 2000,
          R"("type": 4000100, "program": "WK47", "string": {"10501": "S100"}, "children": [{"id": "@k",
@@ -79,7 +80,9 @@ const std::vector<Line>& Lines() {
             "pos": [0, -20, 100], "string": {"14099": "L", "4001220": "100"}}, {"id": "@r", "type": 4000239,
             "dim": [500, 20, 2000], "pos": [500, -20, 100], "string": {"14099": "R", "4001220": "100"}}])"},
         {1800, 2000, 450, R"("type": 4000242, "program": "PAV1", "string": {"10499": "kessa", "10501": "PB10",
-            "4100700": "eiche", "4100704": "gold", "4100703": "rot", "4001192": "LED"})"}}},
+            "4100700": "eiche", "4100704": "gold", "4100703": "rot", "4001192": "LED"})"},
+        {800, 400, 1, R"("type": 4000245, "program": "PAV1", "string": {"10501": "BM1", "4100600": "weiss",
+            "4100601": "eiche", "4100604": "chrom", "4100605": "metall"}, "double": {"10510": 700})"}}},
       {"beds and add-on pieces",
        {{1600, 2000, 450, R"("type": 4000181, "program": "KE3W", "string": {"10501": "ABCD.123", "4300511": "weiss",
             "4300513": "hgweiss", "4001192": "K1", "10580": "220"})"},
@@ -87,14 +90,15 @@ const std::vector<Line>& Lines() {
             "3100511": "weiss", "3100513": "eiche", "3100514": "griff_chrom", "3100515": "keine",
             "3100520": "holz_dekor"})"},
         {600, 400, 800, R"("type": 4000150, "program": "31BX", "string": {"10501": "R40", "3100511": "weiss",
-            "3100520": "regal"})"}}},
+            "3100520": "regal"})"},
+        {600, 400, 1800, R"("type": 4000279, "program": "BETS", "string": {"10501": "R1"})"}}},
   };
   return lines;
 }
 
 // The scenario data folders (below tests/scenarios) whose programs the lines above use.
-constexpr const char* kScenarioData[] = {"tirn/data", "kvt/data", "ke3w_wardrobe/data", "blont_cabinet/data",
-                                         "grelind_wardrobe/data"};
+constexpr const char* kScenarioData[] = {
+    "tirn/data", "kvt/data", "ke3w_wardrobe/data", "blont_cabinet/data", "grelind_wardrobe/data", "global_beds/data"};
 
 constexpr int kRowLength = 20;
 constexpr double kRowSpacing = 3000;
