@@ -21,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "OrderList.h"
 #include "PlanhostCommand.h"
 #include "ScenarioRun.h"
 #include "evaluate/MixedPlan.h"
@@ -123,13 +124,6 @@ void BM_JsonPeakMemory(benchmark::State& state) {
   }
 }
 
-// The objects below an object.
-long CountBelow(const CPO_QX* object) {
-  long count = 0;
-  for (const CPO_QX* child : object->Children()) count += 1 + CountBelow(child);
-  return count;
-}
-
 // Deleting every object of an evaluated mixed plan, as a new plan does: the placed objects of every product line and
 // all they made. Plans of 4,000 and 40,000 placed objects hold about 20,000 and 200,000 objects; per_object divides
 // by every object deleted.
@@ -142,7 +136,8 @@ void BM_DeleteObjects(benchmark::State& state) {
     state.PauseTiming();
     run.reset();
     run.emplace(file, KESSA_BIN_DIR);
-    deleted = CountBelow(run->mc().PointerGetScenePointer());
+    deleted = 0;
+    ForEachObject(run->mc().PointerGetScenePointer(), [&](CPO_QX&) { ++deleted; });
     QxRecorder::Get().Reset();
     state.ResumeTiming();
     JtTools::DelAllPo();

@@ -120,9 +120,8 @@ void CQxMc::DeleteAllObjects() {
   releasingScene_ = false;
   CPO_QX* root = root_.get();
   alive_.clear();
-  alive_.insert(root);
   byGuid_.clear();
-  byGuid_[root->guid_] = root;
+  Register(root);
   owned_.clear();
   generatedLines_.clear();
   const bool rootMarked = std::find(marked_.Items().begin(), marked_.Items().end(), root) != marked_.Items().end();

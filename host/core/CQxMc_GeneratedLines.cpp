@@ -9,6 +9,7 @@
 #include "qx/core/CQxMath3D.h"
 #include "qx/core/CQxMc.h"
 #include "qx/core/QxLineChains.h"
+#include "qx/core/QxSceneIndex.h"
 #include "qx/core/QxString.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 // Line attributes the host writes on a line object, and its owner table.
 constexpr long kStartX = -6000;
 constexpr long kEndX = -6003;
-constexpr long kOwnerGuid = -6012;
 constexpr long kDepth = -6021;
 constexpr long kHeight = -6022;
 constexpr char kOwnerTable[] = "QX_GENLINEOWNER";
@@ -52,7 +52,7 @@ void WriteLine(CPO_QX* object, const Pieces& pieces, const std::vector<std::size
   }
   object->AddDouble(kDepth, pieces.lines[first]->depth, true);
   object->AddDouble(kHeight, pieces.lines[first]->height, true);
-  object->AddString(kOwnerGuid, pieces.owners[first]->GetGUID(), true);
+  object->AddString(QxSceneIndex::kOwnerGuidId, pieces.owners[first]->GetGUID(), true);
   CQxStringTable& owners = object->GetTableContainer().GetOrCreateTable(kOwnerTable);
   owners.Reset();
   double along = 0.0;
