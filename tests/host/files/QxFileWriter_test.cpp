@@ -4,8 +4,11 @@
 
 #include "qx/files/QxFileWriter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -107,6 +110,97 @@ TEST(QxFileWriter, ReplaceKeepsAFilesPermissionsAndRefusesWhatIsNoFile) {
   EXPECT_TRUE(fs::is_empty(tmp / "folder.qxt"));
   // Only the files named remain: no new file is left beside them.
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 2);
+}
+
+// The new file beside the target is made 0600: a written file gets the usual mode (0644 under umask 022), a
+// replaced file the mode it had.
+TEST(QxFileWriter, WrittenFilesGetTheUsualModeOrKeepTheirOwn) {
+  QxTempFolder tmp;
+  const mode_t previousMask = ::umask(022);
+  const struct {
+    const char* name;
+    QxFileWriter::Mode mode;
+    fs::perms before;  // the mode of a file there before; none for no file
+    fs::perms after;
+  } cases[] = {
+      {"new", QxFileWriter::Mode::createNew, fs::perms::none, static_cast<fs::perms>(0644)},
+      {"replace with no file there", QxFileWriter::Mode::replace, fs::perms::none, static_cast<fs::perms>(0644)},
+      {"replace 0640", QxFileWriter::Mode::replace, static_cast<fs::perms>(0640), static_cast<fs::perms>(0640)},
+      {"replace 0664", QxFileWriter::Mode::replace, static_cast<fs::perms>(0664), static_cast<fs::perms>(0664)},
+  };
+  for (const auto& c : cases) {
+    const fs::path target = tmp / (std::string(c.name) + ".qxt");
+    if (c.before != fs::perms::none) {
+      WriteBytes(target, "old\n");
+      fs::permissions(target, c.before);
+    }
+    QxFileWriter out(target.string(), c.mode);
+    out.Append("new\n");
+    EXPECT_EQ(out.Finish(), QxFileWriter::Result::written) << c.name;
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, c.after) << c.name;
+  }
+  ::umask(previousMask);
+}
+
+// A target name one byte short of the longest a folder takes: the new file beside it is named with a part of it.
+TEST(QxFileWriter, WritesATargetOfANameAlmostAsLongAsNamesMayBe) {
+  QxTempFolder tmp;
+  const fs::path target = tmp / std::string(254, 'n');
+  for (const QxFileWriter::Mode mode :
+       {QxFileWriter::Mode::createNew, QxFileWriter::Mode::replace, QxFileWriter::Mode::append}) {
+    QxFileWriter out(target.string(), mode);
+    out.Append("line\n");
+    EXPECT_EQ(out.Finish(), QxFileWriter::Result::written) << static_cast<int>(mode);
+  }
+  EXPECT_EQ(ReadBytes(target), "line\nline\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
+}
+
+// Appending, as the import log does, writes into a regular file only: a pipe that a reader holds open, or a device,
+// at the log's name is left alone.
+TEST(QxFileWriter, AppendsIntoNothingButARegularFile) {
+  QxTempFolder tmp;
+  const fs::path pipe = tmp / kQxImportLogFileName;
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  for (const std::string& path : {pipe.string(), std::string("/dev/null")}) {
+    QxFileWriter out(path, QxFileWriter::Mode::append);
+    EXPECT_FALSE(out.IsOpen()) << path;
+    out.Append("line\n");
+    EXPECT_EQ(out.Finish(), QxFileWriter::Result::failed) << path;
+  }
+  char byte = 0;
+  EXPECT_EQ(::read(reader, &byte, 1), 0);  // no bytes wait in the pipe, and no writer holds it
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// Whatever takes the target's name after the writer found it free is not replaced, and the writer answers that
+// the target exists, as when it stood there from the start.
+TEST(QxFileWriter, NewFileModeAnswersExistsForATargetThatAppearsWhileWriting) {
+  QxTempFolder tmp;
+  WriteBytes(tmp / "outside.txt", "outside\n");
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"file", [](const fs::path& target) { WriteBytes(target, "appeared\n"); }},
+      {"link", [&](const fs::path& target) { fs::create_symlink(tmp / "outside.txt", target); }},
+      {"folder", [](const fs::path& target) { fs::create_directory(target); }},
+  };
+  for (const auto& c : cases) {
+    const fs::path target = tmp / (std::string(c.name) + ".qxt");
+    QxFileWriter out(target.string(), QxFileWriter::Mode::createNew);
+    out.Append("new\n");
+    c.make(target);
+    EXPECT_EQ(out.Finish(), QxFileWriter::Result::exists) << c.name;
+  }
+  EXPECT_EQ(ReadBytes(tmp / "file.qxt"), "appeared\n");
+  EXPECT_EQ(ReadBytes(tmp / "outside.txt"), "outside\n");
+  EXPECT_TRUE(fs::is_empty(tmp / "folder.qxt"));
+  // No new file is left beside the targets.
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 4);
 }
 
 // Writes one line with a writer of the mode given; true when written.
