@@ -105,13 +105,16 @@ void CQxMc::DeleteObject(CPO_QX* object) {
 void CQxMc::DeleteAllObjects() {
   // The top-level objects are taken from the root first, so that none of them searches the root's list, and each
   // subtree is freed detached, so that none reports its leaving to the index, which is dropped whole. No object
-  // leaves the registries on its own; they are emptied afterwards, keeping the root.
+  // leaves the registries on its own; they are emptied around the freeing, keeping the root.
   distanceList_.Reset();
   index_->Clear();
   if (geometry_) geometry_->index.Clear();
   root_->CloseChildGaps();
   std::vector<CPO_QX*> topLevel;
   topLevel.swap(root_->children_);
+  // The GUID table's keys are the objects' own GUID texts: it is emptied before they are freed, so that a search a
+  // destructor makes finds nothing instead of reading a freed object's GUID.
+  byGuid_.clear();
   releasingScene_ = true;
   for (auto object = topLevel.rbegin(); object != topLevel.rend(); ++object) {
     (*object)->parent_ = nullptr;
@@ -120,7 +123,6 @@ void CQxMc::DeleteAllObjects() {
   releasingScene_ = false;
   CPO_QX* root = root_.get();
   alive_.clear();
-  byGuid_.clear();
   Register(root);
   owned_.clear();
   generatedLines_.clear();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "QxTempFolder.h"
 #include "QxTestScene.h"
 #include "qx/jt/CPO_JT.h"
 
@@ -170,6 +171,30 @@ TEST_F(GeneratedLines, LineObjectGoesWhenItsLinesAreNoLongerRegistered) {
   EXPECT_TRUE(LineObjects().empty());
   EXPECT_TRUE(scene.mc().IsAlive(placed));
   EXPECT_FALSE(scene.mc().IsGeneratedLineObject(placed));
+}
+
+// Clearing the scene forgets its line objects: an object given one of their names afterwards is an ordinary object,
+// saved with the plan and left as it is by the passes, even when the same line is registered again.
+TEST_F(GeneratedLines, AfterTheSceneIsClearedALineObjectsNameHoldsAnOrdinaryObject) {
+  Owner("a", 0);
+  scene.mc().EvaluatePass();
+  ASSERT_EQ(LineObjects().size(), 1u);
+  const std::string guid = LineObjects()[0]->GetGUID();
+  scene.mc().DeleteAllObjects();
+
+  CPO_QX* placed = scene.PlaceNamed(guid, 30012);
+  ASSERT_EQ(placed->GetGUID(), guid);
+  Owner("a", 0);
+  EXPECT_FALSE(scene.mc().IsGeneratedLineObject(placed));
+  QxTempFolder folder;
+  ASSERT_TRUE(scene.mc().SaveFile((folder / "plan.qxp").string(), false, nullptr));
+  EXPECT_NE(ReadBytes(folder / "plan.qxp").find("\"" + guid + "\""), std::string::npos);
+
+  scene.mc().EvaluatePass();
+  EXPECT_TRUE(scene.mc().IsAlive(placed));
+  EXPECT_FALSE(scene.mc().IsGeneratedLineObject(placed));
+  EXPECT_EQ(placed->GetDoubleLocal(-6003, -1), -1);
+  EXPECT_EQ(placed->GetTableContainer().GetTablePointer("QX_GENLINEOWNER"), nullptr);
 }
 
 TEST_F(GeneratedLines, TwoChainsOfOneOwnerGetNumberedNames) {

@@ -88,6 +88,75 @@ TEST_F(SceneTools, DelAllPoForgetsEveryObjectAndTheSceneFillsAnew) {
   EXPECT_FALSE(scene.mc().AssignGuid(other, "b"));
 }
 
+// The root outlives the clearing: tipped, it stays tipped; nothing else does.
+TEST_F(SceneTools, DelAllPoKeepsOnlyTheRootTipped) {
+  const struct {
+    const char* name;
+    bool root;  // the root tipped, else a placed object
+    bool keptTipped;
+  } cases[] = {{"root", true, true}, {"placed object", false, false}};
+  for (const auto& c : cases) {
+    CPO_QX* placed = scene.Place(30012);
+    scene.mc().PointerSetLastTippedLOPointer(c.root ? scene.root() : placed);
+    JtTools::DelAllPo();
+    EXPECT_EQ(scene.mc().PointerGetLastTippedLOPointer(), c.keptTipped ? scene.root() : nullptr) << c.name;
+  }
+}
+
+// An object that, when freed, deletes its partner (kept as a pointer, else named by its string 1), as a plug-in
+// object deletes a part it placed beside itself.
+class DeletesPartner : public CPO_QX {
+ public:
+  ~DeletesPartner() override {
+    ++freed;
+    if (CQxMc* mc = GetQxMc())
+      mc->DeleteObject(partner != nullptr ? partner : mc->SearchLObyGuid(GetStringLocal(1, "")));
+  }
+  CPO_QX* partner = nullptr;
+  static inline int freed = 0;
+};
+
+// While the scene is cleared, a destructor's deletion of another object of the scene frees nothing twice, wherever
+// that object stands, and its search for the object by GUID reads nothing freed.
+TEST_F(SceneTools, DelAllPoFreesAnObjectADestructorDeletesOnce) {
+  scene.mc().RegisterLibrary(
+      "partners",
+      [](CPO_QX** out, long, long) {
+        *out = new DeletesPartner();
+        return 1;
+      },
+      [](CPO_QX* object) { delete object; });
+  const struct {
+    const char* name;
+    bool partnerFirst;  // the partner placed before the object that deletes it (the scene is freed last first)
+    bool partnerInGroup;
+    bool byGuid;  // the partner found by its GUID instead of a pointer
+  } cases[] = {{"partner freed after", true, false, false},
+               {"partner freed before", false, false, false},
+               {"partner freed before with its group", false, true, false},
+               {"partner freed after, by GUID", true, false, true},
+               {"partner freed before, by GUID", false, false, true}};
+  for (const auto& c : cases) {
+    DeletesPartner::freed = 0;
+    CPO_QX* partner = nullptr;
+    const auto placePartner = [&] {
+      partner = scene.PlaceNamed("partner", 1, "partners", c.partnerInGroup ? scene.Place(30012) : nullptr);
+    };
+    if (c.partnerFirst) placePartner();
+    auto* deleter = static_cast<DeletesPartner*>(scene.PlaceNamed("deleter", 1, "partners"));
+    if (!c.partnerFirst) placePartner();
+    if (c.byGuid) {
+      deleter->AddString(1, "partner");
+    } else {
+      deleter->partner = partner;
+    }
+    JtTools::DelAllPo();
+    EXPECT_EQ(DeletesPartner::freed, 2) << c.name;
+    EXPECT_EQ(scene.root()->GetChildCount(), 0) << c.name;
+    EXPECT_EQ(scene.mc().SearchLObyGuid("partner"), nullptr) << c.name;
+  }
+}
+
 TEST_F(SceneTools, TheSceneStartsWithAnEmptyTableOfRemovedRecommendations) {
   const CQxStringTable* removed =
       scene.root()->GetTableContainer().GetTablePointer("KESSA_REMOVED_ADDITIONALPOSITIONS");
