@@ -211,6 +211,24 @@ TEST_F(SceneIndexTest, RootIsNeverFoundButItsOwnerIsInherited) {
   ExpectIndexMatchesWalk("root owns nothing");
 }
 
+// An owner search before any key search starts the owner index alone: what is placed afterwards is filed in it,
+// under the owner it inherits or, without one, under its class.
+TEST_F(SceneIndexTest, ObjectsPlacedAfterAnOwnerSearchAreFoundByTheNextOne) {
+  const auto owned = [&](CPO_QX* owner, long classId) {
+    CQxVectorString list;
+    return JtTools::SearchIfIsGenlineOwnerQZ(owner, list, classId);
+  };
+  EXPECT_EQ(owned(ownerA, kSectionClass), 0);
+  EXPECT_EQ(owned(ownerB, kOtherClass), 0);
+  CPO_QX* line = scene.Place(30012);
+  line->AddString(kOwnerGuid, "ownerA");
+  scene.Place(kSectionClass, "_global", line);
+  scene.Place(kOtherClass);
+  EXPECT_EQ(owned(ownerA, kSectionClass), 1);
+  EXPECT_EQ(owned(ownerB, kOtherClass), 1);
+  ExpectIndexMatchesWalk("placed");
+}
+
 // Children keep their creation order when siblings leave in any order, and a new child comes last.
 TEST_F(SceneIndexTest, ChildrenKeepTheirOrderWhenSiblingsLeave) {
   const std::vector<std::vector<int>> removals = {{0, 1, 2, 3}, {5, 4, 3}, {2, 4, 0}, {1, 3, 5, 0, 2, 4}};
