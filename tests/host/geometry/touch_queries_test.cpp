@@ -370,3 +370,17 @@ TEST(TouchContacts, RaysAcrossAFarFlungSceneFindTheNearestObjectInFront) {
     EXPECT_EQ(scene.Ray(cabinet, {600, 300, 100}, {1, 0, 0}, far / 2).object, nullptr);
   }
 }
+
+// Along such a ray the box it enters first is offered first, even when it leaves that box after another: a long
+// cabinet with a short one standing inside its far end.
+TEST(TouchContacts, RayAcrossAFarFlungSceneFindsTheBoxItEntersFirst) {
+  const double far = 8.0e9;
+  GeometryScene scene;
+  scene.mc().TouchInfoSetFilter(10, 0);
+  CPO_QX* cabinet = scene.Cabinet("C", 0);
+  CPO_QX* longer = scene.Cabinet("L", far, 0, GeometryScene::kCabinet, {3000, 600, 2200});
+  scene.Cabinet("S", far + 1000);
+  const GeometryScene::Hit hit = scene.Ray(cabinet, {600, 300, 100}, {1, 0, 0}, 0);
+  EXPECT_EQ(hit.object, longer);
+  EXPECT_NEAR(hit.distance, far - 600, 1e-6);
+}
