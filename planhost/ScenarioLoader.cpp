@@ -1,11 +1,10 @@
 #include "ScenarioLoader.h"
 
+#include <array>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -19,20 +18,6 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxPasses = 1000;
-
-// The largest size, and the farthest from the origin along any axis, that a scenario may place anything: 1,000 m,
-// far beyond any room. Larger numbers plan nothing real and only make rules that count or draw over a size lose
-// themselves in it.
-constexpr double kMaxExtent = 1'000'000.0;
-const std::string kBeyondRoom = "every number must lie between -1000000 and 1000000 mm, within a plausible room";
-
-bool WithinRoom(double value) {
-  return std::isfinite(value) && std::fabs(value) <= kMaxExtent;
-}
-
-bool WithinRoom(const QxPoint& point) {
-  return WithinRoom(point.x) && WithinRoom(point.y) && WithinRoom(point.z);
-}
 
 // The scenario's own sections and steps; objects, values and tables are read as the host reads its object format.
 class Reader : public QxJsonReader {
@@ -291,22 +276,31 @@ class Reader : public QxJsonReader {
     return point;
   }
 
-  // The size and position an object or a change gives, read by the host's object format.
-  void CheckPlaces(const std::string& path, const ScenarioValues& values) const {
-    if (values.dim && !WithinRoom(*values.dim)) throw ScenarioFieldError(file_, path + ".dim", kBeyondRoom);
-    if (values.pos && !WithinRoom(*values.pos)) throw ScenarioFieldError(file_, path + ".pos", kBeyondRoom);
-  }
-
-  void CheckPlaces(const std::vector<ScenarioObject>& objects) const {
-    for (const ScenarioObject& object : objects) {
-      CheckPlaces(object.path, object.values);
-      CheckPlaces(object.children);
-    }
-  }
-
   std::string file_;
   std::vector<std::pair<std::string, std::string>> answeredObjects_;  // (field path, object id)
 };
+
+// The text of the file, held once in memory: a scenario is parsed from it, and the peak stays near the file's size and
+// the parsed document. A file larger than the limit is an error naming it and its size.
+std::string ReadScenarioText(std::istream& in, const std::string& file) {
+  const std::string limit = std::to_string(ScenarioLoader::kMaxBytes);
+  const auto tooLarge = [&](const std::string& size) {
+    return PlanhostError(file + ": the file is too large for a scenario: " + size);
+  };
+  std::string text;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > ScenarioLoader::kMaxBytes) throw tooLarge(std::to_string(size) + " bytes, at most " + limit);
+  if (!ec) text.reserve(size);
+  // Read in pieces, so that a file whose size is not known beforehand (a pipe) is held to the limit too.
+  std::array<char, 1 << 16> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+    text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > ScenarioLoader::kMaxBytes) throw tooLarge("more than " + limit + " bytes");
+  }
+  if (in.bad()) throw PlanhostError(file + ": cannot read the file");
+  return text;
+}
 
 }  // namespace
 
@@ -315,10 +309,7 @@ Scenario ScenarioLoader::LoadFile(const std::string& file) {
   if (std::filesystem::is_directory(file, ec)) throw PlanhostError(file + ": cannot read the file: it is a folder");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw PlanhostError(file + ": cannot read the file: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw PlanhostError(file + ": cannot read the file");
-  return Parse(text.str(), file);
+  return Parse(ReadScenarioText(in, file), file);
 }
 
 Scenario ScenarioLoader::Parse(const std::string& text, const std::string& file) {

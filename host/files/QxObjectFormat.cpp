@@ -285,6 +285,26 @@ std::vector<QxObjectSpec> QxJsonReader::ReadObjects(const Node& node) {
   return objects;
 }
 
+bool QxJsonReader::WithinRoom(double value) {
+  return std::isfinite(value) && std::fabs(value) <= kMaxExtent;
+}
+
+bool QxJsonReader::WithinRoom(const QxPoint& point) {
+  return WithinRoom(point.x) && WithinRoom(point.y) && WithinRoom(point.z);
+}
+
+void QxJsonReader::CheckPlaces(const std::string& path, const QxObjectValues& values) {
+  if (values.dim && !WithinRoom(*values.dim)) throw QxFormatError(path + ".dim", kBeyondRoom);
+  if (values.pos && !WithinRoom(*values.pos)) throw QxFormatError(path + ".pos", kBeyondRoom);
+}
+
+void QxJsonReader::CheckPlaces(const std::vector<QxObjectSpec>& objects) {
+  for (const QxObjectSpec& item : objects) {
+    CheckPlaces(item.path, item.values);
+    CheckPlaces(item.children);
+  }
+}
+
 void QxJsonReader::CheckFittingLinks(const std::vector<QxObjectSpec>& objects) const {
   const auto check = [&](const QxObjectSpec& item, const std::optional<std::string>& id, const char* field) {
     if (id && ids_.count(*id) == 0) throw QxFormatError(item.path + "." + field, "unknown object id \"" + *id + "\"");

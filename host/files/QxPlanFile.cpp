@@ -5,9 +5,11 @@
 //    "camera": "0~-3000~1500~0~0~1000~45", "objects": [...]}
 //
 // A plan is read completely and checked (every field, every id, every fitting link naming an object of the plan, every
-// type id one this scene makes) before the scene changes, so a file that does not hold a plan leaves the scene as it
-// was.
+// type id one this scene makes, every size and position within 1,000 m) before the scene changes, so a file that does
+// not hold a plan leaves the scene as it was. A plan holding a number that is not finite is not saved: it could not be
+// read back.
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -53,7 +55,10 @@ Plan ReadPlan(const json& root) {
   if (QxJsonReader::Has(top, "sceneTables"))
     plan.tables = QxJsonReader::ReadTables(QxJsonReader::At(top, "sceneTables"));
   if (QxJsonReader::Has(top, "camera")) plan.camera = QxJsonReader::ReadString(QxJsonReader::At(top, "camera"));
-  if (QxJsonReader::Has(top, "objects")) plan.objects = reader.ReadObjects(QxJsonReader::At(top, "objects"));
+  if (QxJsonReader::Has(top, "objects")) {
+    plan.objects = reader.ReadObjects(QxJsonReader::At(top, "objects"));
+    QxJsonReader::CheckPlaces(plan.objects);
+  }
   if (reader.Ids().count(kRootId) != 0) throw QxFormatError("objects", "the id \"scene\" is the scene root's");
   reader.CheckFittingLinks(plan.objects);
   return plan;
@@ -99,6 +104,38 @@ std::string PlanText(ojson& plan, const std::string& path) {
     }
     return plan.dump(1, ' ', false);
   }
+}
+
+// The field path of the first number below the value that is not finite, which JSON cannot hold; none when every
+// number is finite.
+std::optional<std::string> NonFiniteNumber(const ojson& value, const std::string& field) {
+  if (value.is_number_float()) {
+    return std::isfinite(value.get<double>()) ? std::nullopt : std::optional<std::string>(field);
+  }
+  if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (auto where = NonFiniteNumber(value[i], field + "[" + std::to_string(i) + "]")) return where;
+    }
+  } else if (value.is_object()) {
+    for (const auto& [name, member] : value.items()) {
+      if (auto where = NonFiniteNumber(member, field.empty() ? name : field + "." + name)) return where;
+    }
+  }
+  return std::nullopt;
+}
+
+// The first object (in pre-order) holding a number that is not finite, and the field: "object W1: pos[1]".
+std::optional<std::string> NonFiniteNumberInObjects(const ojson& objects) {
+  for (const ojson& object : objects) {
+    for (const auto& [name, member] : object.items()) {
+      if (name == "children") {
+        if (auto where = NonFiniteNumberInObjects(member)) return where;
+      } else if (auto where = NonFiniteNumber(member, name)) {
+        return "object " + object["id"].get<std::string>() + ": " + *where;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -165,6 +202,14 @@ bool CQxMc::SaveFile(const std::string& path, bool flag, CSearchLOList* objects)
                 {"sceneTables", QxTablesJson(root_->GetNumberedTables(), &root_->GetTableContainer())},
                 {"camera", CameraToString()},
                 {"objects", std::move(list)}};
+  // A plan that cannot be read back is not saved, and a file of an earlier save stays.
+  std::optional<std::string> nonFinite = NonFiniteNumber(plan["scene"], "");
+  if (nonFinite) nonFinite = "scene: " + *nonFinite;
+  if (!nonFinite) nonFinite = NonFiniteNumberInObjects(plan["objects"]);
+  if (nonFinite) {
+    QxRecorder::Get().Log("SaveFile: " + path + ": " + *nonFinite + ": a number that is not finite");
+    return false;
+  }
   QxFileWriter out(path, QxFileWriter::Mode::replace);
   out.Append(PlanText(plan, path));
   out.Append('\n');

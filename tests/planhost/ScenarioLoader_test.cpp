@@ -204,7 +204,7 @@ TEST(ScenarioLoader, RefusesObjectTreesDeeperThanAHundredLevels) {
   EXPECT_NE(message.find(".children[0]: objects nest deeper than 100 levels"), std::string::npos) << message;
 }
 
-TEST(ScenarioLoader, FileThatCannotBeReadIsNamed) {
+TEST(ScenarioLoader, FileThatCannotBeReadOrIsTooLargeIsNamed) {
   const std::string folder = testing::TempDir();
   const auto message = [](const std::string& file) -> std::string {
     try {
@@ -217,6 +217,14 @@ TEST(ScenarioLoader, FileThatCannotBeReadIsNamed) {
   EXPECT_EQ(message(folder + "/no_such_scenario.json"),
             folder + "/no_such_scenario.json: cannot read the file: No such file or directory");
   EXPECT_EQ(message(folder), folder + ": cannot read the file: it is a folder");
+  // A file of the limit's size is read; one byte more is refused before it is read (both files are sparse).
+  const std::string large = folder + "/large_scenario.json";
+  std::ofstream(large) << "[";
+  std::filesystem::resize_file(large, ScenarioLoader::kMaxBytes);
+  EXPECT_NE(message(large).find(large + ": malformed JSON"), std::string::npos) << message(large);
+  std::filesystem::resize_file(large, ScenarioLoader::kMaxBytes + 1);
+  EXPECT_EQ(message(large), large + ": the file is too large for a scenario: 67108865 bytes, at most 67108864");
+  std::filesystem::remove(large);
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ class QxJsonReader {
 
   // Deeper object trees than any plan has; the limit keeps every walk over the tree within the stack.
   static constexpr int kMaxNesting = 100;
+  // The largest size, and the farthest from the origin along any axis, that a plan places anything: 1,000 m, far
+  // beyond any room. Larger numbers plan nothing real and only make rules that count or draw over a size lose
+  // themselves in it.
+  static constexpr double kMaxExtent = 1'000'000.0;
+  static constexpr const char* kBeyondRoom =
+      "every number must lie between -1000000 and 1000000 mm, within a plausible room";
+  static bool WithinRoom(double value);
+  static bool WithinRoom(const QxPoint& point);
+  // Fails when the size or the position the values give (at the path of their object) lies beyond kMaxExtent.
+  static void CheckPlaces(const std::string& path, const QxObjectValues& values);
+  // Fails on the first object (in pre-order) whose size or position lies beyond kMaxExtent.
+  static void CheckPlaces(const std::vector<QxObjectSpec>& objects);
 
   [[noreturn]] static void Fail(const Node& node, const std::string& what);
   static Node At(const Node& node, const std::string& key);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "QxTempFolder.h"
 #include "QxTestScene.h"
 #include "qx/files/CQXJsonExporterNode.h"
@@ -95,6 +99,11 @@ TEST_F(PlanFile, AFileThatHoldsNoPlanLeavesTheSceneAsItWas) {
        "objects[0].children[0].fittingMasterInsert: unknown object id \"scene\""},
       {"bytes of a text not in pairs", R"({"scene": {"string": {"1": {"bytes": "41f"}}}})",
        "scene.string.1.bytes: expected two hexadecimal digits for each byte"},
+      {"a child beyond the room",
+       R"({"objects": [{"id": "a", "type": 30012, "children": [{"id": "b", "type": 30000, "pos": [0, 1e308, 0]}]}]})",
+       "objects[0].children[0].pos: every number must lie between -1000000 and 1000000 mm, within a plausible room"},
+      {"a size beyond the room", R"({"objects": [{"id": "a", "type": 30012, "dim": [1000000.5, 1, 1]}]})",
+       "objects[0].dim: every number must lie between -1000000 and 1000000 mm, within a plausible room"},
       {"a type the plug-in's factory does not make",
        R"({"objects": [{"id": "a", "type": 4000102}, {"id": "b", "type": 4000101}]})",
        "objects[1].type: unknown type id 4000101"},
@@ -161,6 +170,35 @@ TEST_F(PlanFile, TextsThatAreNotUtf8KeepTheirBytes) {
   EXPECT_EQ(loaded->GetTableContainer().GetTablePointer("T")->Rows(),
             (std::vector<std::vector<std::string>>{{"ok", "\xE2\x82"}}));
   EXPECT_EQ(other.root()->GetStringLocal(10501, ""), article);
+}
+
+TEST_F(PlanFile, APlanHoldingANumberThatIsNotFiniteIsNotSavedAndTheEarlierFileStays) {
+  const double huge = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    std::function<void(CPO_QX& root, CPO_QX& child)> spoil;
+    const char* where;  // the log line names the object and its field
+  } cases[] = {
+      {"a child's position",
+       [&](CPO_QX&, CPO_QX& child) {
+         child.SetPos({0, huge, 0});
+       },
+       "object c: pos[1]"},
+      {"an object's value", [&](CPO_QX&, CPO_QX& child) { child.AddDouble(12, -huge); }, "object c: double.12"},
+      {"the scene's value", [](CPO_QX& root, CPO_QX&) { root.AddDouble(7, std::nan("")); }, "scene: double.7"},
+  };
+  for (const auto& c : cases) {
+    QxTestScene plan;
+    CPO_QX* group = plan.PlaceNamed("g", 30012);
+    c.spoil(*plan.root(), *plan.PlaceNamed("c", 30000, "_global", group));
+    const auto path = folder / "plan.qxp";
+    WriteBytes(path, "earlier");
+    EXPECT_FALSE(plan.mc().SaveFile(path.string(), false, nullptr)) << c.name;
+    EXPECT_EQ(ReadBytes(path), "earlier") << c.name;
+    EXPECT_EQ(plan.recorder().LogLines(),
+              std::vector<std::string>{"SaveFile: " + path.string() + ": " + c.where + ": a number that is not finite"})
+        << c.name;
+  }
 }
 
 TEST_F(PlanFile, SavingIntoAFolderThatDoesNotExistFailsAndLeavesNoFile) {
