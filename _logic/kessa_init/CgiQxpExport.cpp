@@ -1,5 +1,6 @@
 #include "CgiQxpExport.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -94,8 +95,9 @@ std::optional<Reference> FindReference() {
   return std::nullopt;
 }
 
-// Places the article the row names alone in the scene and lines it up with the reference.
-void PlaceArticle(const std::string& manufacturer, const std::string& program, const std::string& article,
+// Places the article the row names alone in the scene and lines it up with the reference; false when the host placed
+// nothing (the program's catalogue does not hold the article).
+bool PlaceArticle(const std::string& manufacturer, const std::string& program, const std::string& article,
                   const Reference& ref, long partIndex, const CQxVectorLong& partRows, const CQXTable& table) {
   CQxMc* mc = GetQxMc();
   CPO_QX* root = mc->PointerGetScenePointer();
@@ -120,6 +122,7 @@ void PlaceArticle(const std::string& manufacturer, const std::string& program, c
     ApplyCgiFrontDefinition(object, partIndex, partRows, &table);
   }
   mc->RefreshView(kRefreshAfterPlacement);
+  return placed.GetLOCount() > 0;
 }
 
 // Shows or hides the members of the visibility list in the view saved next.
@@ -143,10 +146,20 @@ struct ExportTally {
   long FileNumber() const { return static_cast<long>(names.size()) + 1; }
 };
 
-// Logs a part row whose file is not saved and counts it.
-void NotSaved(ExportTally& tally, const std::string& why, const std::string& path) {
-  LogJTFStamp2(kLogLevelError, kNotSavedLine, kCaller, QxFormat(why, PrintableText(path)));
+// Logs a part row whose file is not saved and counts it; why holds one "%s" for the name the line gives.
+void NotSaved(ExportTally& tally, const std::string& why, const std::string& name) {
+  LogJTFStamp2(kLogLevelError, kNotSavedLine, kCaller, QxFormat(why, PrintableText(name)));
   ++tally.notSaved;
+}
+
+// The first of the row's names that cannot be part of the file's path, as the table gives it; none when all can. An
+// empty file name is no name: the file is then named after the program and the article.
+std::optional<std::string> UnsafeName(const std::string& fileName, const std::string& program,
+                                      const std::string& article) {
+  for (const std::string* name : {&fileName, &program, &article}) {
+    if (!name->empty() && !IsSafePathPart(*name)) return *name;
+  }
+  return std::nullopt;
 }
 
 // Saves the scene as the part's file, with the list members hidden for that file alone when asked; false when the
@@ -161,8 +174,10 @@ bool SavePart(const std::string& path, bool hidden) {
   return saved;
 }
 
-// Exports every part row of the table. A row whose file cannot be saved, or whose file name an earlier row of this
-// export already used, is logged and counted, and the export goes on with the next row; the user is told at the end.
+// Exports every part row of the table. A row whose names cannot be file names, whose file name an earlier row of this
+// export already used, whose article the host does not place, or whose file cannot be saved is logged and counted,
+// and the export goes on with the next row; the user is told at the end. A row without an article or a program is
+// no planning part and is passed over without a word.
 void ExportParts(const std::string& manufacturer, const CQXTable& table, const CQxVectorLong& partRows,
                  const Reference& ref) {
   // Without an application folder there is no export folder to write to.
@@ -178,8 +193,11 @@ void ExportParts(const std::string& manufacturer, const CQXTable& table, const C
     const CQXJsonExporterNode json = RowJson(table, row);
     const std::string fileName = hasCells ? json.GSR("Filename", "") : "";
     const bool hidden = hasCells && json.GSR("Frontstatus", "") == kHiddenFronts;
-    // Names from the table become parts of the file's path: a row whose names cannot be is left out.
-    if (!IsSafePathPart(article) || !IsSafePathPart(program) || (!fileName.empty() && !IsSafePathPart(fileName))) {
+    if (article.empty() || program.empty()) continue;
+    // Names from the table become parts of the file's path (the program also of the catalogue's): a row whose names
+    // cannot be is left out.
+    if (const std::optional<std::string> unsafe = UnsafeName(fileName, program, article)) {
+      NotSaved(tally, "Der Name kann nicht Teil eines Dateinamens sein, die Zeile wird uebersprungen [%s]", *unsafe);
       continue;
     }
     const std::string name =
@@ -189,7 +207,11 @@ void ExportParts(const std::string& manufacturer, const CQXTable& table, const C
       NotSaved(tally, "Der Dateiname ist in diesem Export schon vergeben, die Zeile wird uebersprungen [%s]", path);
       continue;
     }
-    PlaceArticle(manufacturer, program, article, ref, partIndex, partRows, table);
+    if (!PlaceArticle(manufacturer, program, article, ref, partIndex, partRows, table)) {
+      NotSaved(tally, "Der Artikel fehlt im Katalog seines Programms, die Zeile wird uebersprungen [%s]",
+               program + " " + article);
+      continue;
+    }
     if (application.empty() || !CQxOsUtils::DirExists(folder, true)) {
       NotSaved(tally, "Der Exportordner kann nicht angelegt werden [%s]", folder);
       continue;

@@ -127,7 +127,7 @@ TEST_F(CgiExport, HiddenFrontsAreHiddenInTheirFileAloneAndShownAgainAfterwards) 
   EXPECT_EQ(scene.root()->GetLongLocal(13302, -1), 1);
 }
 
-TEST_F(CgiExport, RowsWhoseNamesCannotBePartsOfAPathGetNoFileAndNoNumber) {
+TEST_F(CgiExport, RowsWhoseNamesCannotBePartsOfAPathGetNoFileAndNoNumberButAreCounted) {
   SetTemplate(kTemplate);
   SetTable(
       "~KVT1~A2~{\"Filename\":\"../x\"}\n"
@@ -140,16 +140,24 @@ TEST_F(CgiExport, RowsWhoseNamesCannotBePartsOfAPathGetNoFileAndNoNumber) {
   CgiLoopCreateQxps();
   EXPECT_EQ(Files(), std::vector<std::string>{"1_KVT1_A2.qxp"});
   EXPECT_FALSE(fs::exists(folder / "app" / "export" / "cgiqxp" / "kessa" / "x.qxp"));
+  const std::string why =
+      "CgiLoopCreateQxps Der Name kann nicht Teil eines Dateinamens sein, die Zeile wird uebersprungen";
+  EXPECT_EQ(scene.recorder().LogLines(),
+            (std::vector<std::string>{why + " [../x]", why + " [a\\b]", why + " [A1/../../y]", why + " [..]",
+                                      why + " [KV?T1]", why + " [..]"}));
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "1108 CgiLoopCreateQxps: 6 von 7 Planungsteilen wurden nicht exportiert, siehe Protokoll"});
 }
 
 TEST_F(CgiExport, APartThatCannotBeSavedIsLoggedCountedAndTheExportGoesOn) {
   const std::string longName(300, 'x');
+  const std::string exportFolder = (folder / "app").string() + "\\export\\cgiqxp\\kessa\\20261214100000\\";
   const struct {
     const char* name;
     std::string rows;
     const char* blocker;  // a folder made at this name in the export folder first
     std::vector<std::string> files;
-    std::string notSaved;  // the file the log names
+    std::string logged;  // what the log line names
     const char* why;
     const char* article;  // the article left in the scene
   } cases[] = {
@@ -157,29 +165,43 @@ TEST_F(CgiExport, APartThatCannotBeSavedIsLoggedCountedAndTheExportGoesOn) {
        "~KVT1~A1~{\"Filename\":\"P7\"}\n~KVT1~A2~{}\n",
        "P7.qxp",
        {"1_KVT1_A2.qxp"},
-       "P7.qxp",
+       exportFolder + "P7.qxp",
        "Das Planungsteil konnte nicht gespeichert werden",
        "A2"},
       {"name too long",
        "~KVT1~A1~{\"Filename\":\"" + longName + "\"}\n~KVT1~A2~{}\n",
        nullptr,
        {"1_KVT1_A2.qxp"},
-       longName + ".qxp",
+       exportFolder + longName + ".qxp",
        "Das Planungsteil konnte nicht gespeichert werden",
        "A2"},
       {"one name twice",
        "~KVT1~A1~{\"Filename\":\"P7\"}\n~KVT1~A2~{\"Filename\":\"p7\"}\n",
        nullptr,
        {"P7.qxp"},
-       "p7.qxp",
+       exportFolder + "p7.qxp",
        "Der Dateiname ist in diesem Export schon vergeben, die Zeile wird uebersprungen",
        "A1"},
       {"a number's name given",
        "~KVT1~A2~{}\n~KVT1~A1~{\"Filename\":\"1_KVT1_A2\"}\n",
        nullptr,
        {"1_KVT1_A2.qxp"},
-       "1_KVT1_A2.qxp",
+       exportFolder + "1_KVT1_A2.qxp",
        "Der Dateiname ist in diesem Export schon vergeben, die Zeile wird uebersprungen",
+       "A2"},
+      {"article not in the catalogue",
+       "~KVT1~A9~{\"Filename\":\"P7\"}\n~KVT1~A2~{}\n",
+       nullptr,
+       {"1_KVT1_A2.qxp"},
+       "KVT1 A9",
+       "Der Artikel fehlt im Katalog seines Programms, die Zeile wird uebersprungen",
+       "A2"},
+      {"file name with a line break",
+       "~KVT1~A2~{\"Filename\":\"a\\nb\"}\n~KVT1~A2~{}\n",
+       nullptr,
+       {"1_KVT1_A2.qxp"},
+       "a?b",
+       "Der Name kann nicht Teil eines Dateinamens sein, die Zeile wird uebersprungen",
        "A2"},
   };
   SetTemplate(kTemplate);
@@ -190,9 +212,8 @@ TEST_F(CgiExport, APartThatCannotBeSavedIsLoggedCountedAndTheExportGoesOn) {
     scene.recorder().Reset();
     CgiLoopCreateQxps();
     EXPECT_EQ(Files(), c.files) << c.name;
-    const std::string path = (folder / "app").string() + "\\export\\cgiqxp\\kessa\\20261214100000\\" + c.notSaved;
     EXPECT_EQ(scene.recorder().LogLines(),
-              std::vector<std::string>{"CgiLoopCreateQxps " + std::string(c.why) + " [" + path + "]"})
+              std::vector<std::string>{"CgiLoopCreateQxps " + std::string(c.why) + " [" + c.logged + "]"})
         << c.name;
     ASSERT_EQ(Messages().size(), 1u) << c.name;
     EXPECT_EQ(Messages()[0], "1108 CgiLoopCreateQxps: 1 von 2 Planungsteilen wurden nicht exportiert, siehe Protokoll")
@@ -225,6 +246,9 @@ TEST_F(CgiExport, WithoutAUsableTemplateOrManufacturerTheUsersSceneStaysAsItWas)
   } cases[] = {
       {"no template", nullptr, "", "966 CgiLoopCreateQxps: Die Vorlage fuer die Planungsteile konnte nicht geladen"},
       {"template no plan", "{\"objects\": [", "", "966 CgiLoopCreateQxps: Die Vorlage"},
+      {"reference beyond the room",
+       R"({"objects": [{"id": "ref", "type": 30012, "dim": [1000, 600, 2000], "pos": [0, 1e308, 0], "keys": [10004]}]})",
+       "", "966 CgiLoopCreateQxps: Die Vorlage"},
       {"unsafe manufacturer", kTemplate, "../m", "960 CgiLoopCreateQxps: Der Hersteller [../m] kann kein Ordnername"},
   };
   for (const auto& c : cases) {
