@@ -302,6 +302,14 @@ std::string ReadScenarioText(std::istream& in, const std::string& file) {
   return text;
 }
 
+Scenario ReadScenario(const json& root, const std::string& file) {
+  try {
+    return Reader(file).Read(root);
+  } catch (const QxFormatError& e) {
+    throw ScenarioFieldError(file, e.Path(), e.what());
+  }
+}
+
 }  // namespace
 
 Scenario ScenarioLoader::LoadFile(const std::string& file) {
@@ -309,14 +317,11 @@ Scenario ScenarioLoader::LoadFile(const std::string& file) {
   if (std::filesystem::is_directory(file, ec)) throw PlanhostError(file + ": cannot read the file: it is a folder");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw PlanhostError(file + ": cannot read the file: " + std::strerror(errno));
-  return Parse(ReadScenarioText(in, file), file);
+  // The text is freed once parsed, before the scenario is read from the document.
+  const json root = ParseScenarioJson(ReadScenarioText(in, file), file);
+  return ReadScenario(root, file);
 }
 
 Scenario ScenarioLoader::Parse(const std::string& text, const std::string& file) {
-  const json root = ParseScenarioJson(text, file);
-  try {
-    return Reader(file).Read(root);
-  } catch (const QxFormatError& e) {
-    throw ScenarioFieldError(file, e.Path(), e.what());
-  }
+  return ReadScenario(ParseScenarioJson(text, file), file);
 }
