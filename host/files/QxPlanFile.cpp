@@ -106,36 +106,49 @@ std::string PlanText(ojson& plan, const std::string& path) {
   }
 }
 
-// The field path of the first number below the value that is not finite, which JSON cannot hold; none when every
-// number is finite.
-std::optional<std::string> NonFiniteNumber(const ojson& value, const std::string& field) {
-  if (value.is_number_float()) {
-    return std::isfinite(value.get<double>()) ? std::nullopt : std::optional<std::string>(field);
-  }
+// Whether a number below the value is not finite, which JSON cannot hold; where then ends with the path of its field
+// below the value (".pos[1]"), made only for the number found.
+bool HoldsNonFiniteNumber(const ojson& value, std::string& where) {
+  if (value.is_number_float()) return !std::isfinite(value.get<double>());
   if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i) {
-      if (auto where = NonFiniteNumber(value[i], field + "[" + std::to_string(i) + "]")) return where;
+      if (HoldsNonFiniteNumber(value[i], where)) {
+        where.insert(0, "[" + std::to_string(i) + "]");
+        return true;
+      }
     }
   } else if (value.is_object()) {
     for (const auto& [name, member] : value.items()) {
-      if (auto where = NonFiniteNumber(member, field.empty() ? name : field + "." + name)) return where;
+      if (HoldsNonFiniteNumber(member, where)) {
+        where.insert(0, "." + name);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The first object (in pre-order) holding a number that is not finite, and its field: "object W1: pos[1]".
+std::optional<std::string> NonFiniteNumberInObjects(const ojson& objects) {
+  for (const ojson& object : objects) {
+    for (const auto& [name, member] : object.items()) {
+      std::string where;
+      if (name == "children") {
+        if (auto found = NonFiniteNumberInObjects(member)) return found;
+      } else if (HoldsNonFiniteNumber(member, where)) {
+        return "object " + object.at("id").get<std::string>() + ": " + name + where;
+      }
     }
   }
   return std::nullopt;
 }
 
-// The first object (in pre-order) holding a number that is not finite, and the field: "object W1: pos[1]".
-std::optional<std::string> NonFiniteNumberInObjects(const ojson& objects) {
-  for (const ojson& object : objects) {
-    for (const auto& [name, member] : object.items()) {
-      if (name == "children") {
-        if (auto where = NonFiniteNumberInObjects(member)) return where;
-      } else if (auto where = NonFiniteNumber(member, name)) {
-        return "object " + object["id"].get<std::string>() + ": " + *where;
-      }
-    }
-  }
-  return std::nullopt;
+// Where the plan holds its first number that is not finite: in the scene root's values ("scene: double.7") or in an
+// object; none when every number is finite.
+std::optional<std::string> NonFiniteNumber(const ojson& plan) {
+  std::string where;
+  if (HoldsNonFiniteNumber(plan.at("scene"), where)) return "scene: " + where.substr(1);
+  return NonFiniteNumberInObjects(plan.at("objects"));
 }
 
 }  // namespace
@@ -203,10 +216,7 @@ bool CQxMc::SaveFile(const std::string& path, bool flag, CSearchLOList* objects)
                 {"camera", CameraToString()},
                 {"objects", std::move(list)}};
   // A plan that cannot be read back is not saved, and a file of an earlier save stays.
-  std::optional<std::string> nonFinite = NonFiniteNumber(plan["scene"], "");
-  if (nonFinite) nonFinite = "scene: " + *nonFinite;
-  if (!nonFinite) nonFinite = NonFiniteNumberInObjects(plan["objects"]);
-  if (nonFinite) {
+  if (const std::optional<std::string> nonFinite = NonFiniteNumber(plan)) {
     QxRecorder::Get().Log("SaveFile: " + path + ": " + *nonFinite + ": a number that is not finite");
     return false;
   }
