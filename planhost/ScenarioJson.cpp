@@ -102,11 +102,11 @@ std::string ParseMessage(const json::exception& e) {
 
 }  // namespace
 
-json ParseScenarioJson(const std::string& text, const std::string& file) {
+json ParseScenarioJson(std::string_view text, const std::string& file) {
   json root;
   FieldTrackingBuilder builder(root);
   try {
-    json::sax_parse(text, &builder);
+    json::sax_parse(text.begin(), text.end(), &builder);
   } catch (const json::exception& e) {
     throw PlanhostError(file + ": malformed JSON: " + ParseMessage(e));
   }

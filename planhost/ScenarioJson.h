@@ -4,7 +4,8 @@
 // form ("scenario.json: objects[0].dim[1]: number out of range").
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
-nlohmann::json ParseScenarioJson(const std::string& text, const std::string& file);
+nlohmann::json ParseScenarioJson(std::string_view text, const std::string& file);

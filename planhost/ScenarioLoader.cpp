@@ -1,15 +1,14 @@
 #include "ScenarioLoader.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "PlanhostError.h"
 #include "ScenarioJson.h"
+#include "qx/files/QxFileBytes.h"
 #include "qx/files/QxObjectFormat.h"
 #include "qx/jt/QxHostAnswers.h"
 
@@ -280,28 +279,6 @@ class Reader : public QxJsonReader {
   std::vector<std::pair<std::string, std::string>> answeredObjects_;  // (field path, object id)
 };
 
-// The text of the file, held once in memory: a scenario is parsed from it, and the peak stays near the file's size and
-// the parsed document. A file larger than the limit is an error naming it and its size.
-std::string ReadScenarioText(std::istream& in, const std::string& file) {
-  const std::string limit = std::to_string(ScenarioLoader::kMaxBytes);
-  const auto tooLarge = [&](const std::string& size) {
-    return PlanhostError(file + ": the file is too large for a scenario: " + size);
-  };
-  std::string text;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (!ec && size > ScenarioLoader::kMaxBytes) throw tooLarge(std::to_string(size) + " bytes, at most " + limit);
-  if (!ec) text.reserve(size);
-  // Read in pieces, so that a file whose size is not known beforehand (a pipe) is held to the limit too.
-  std::array<char, 1 << 16> piece;
-  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
-    text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-    if (text.size() > ScenarioLoader::kMaxBytes) throw tooLarge("more than " + limit + " bytes");
-  }
-  if (in.bad()) throw PlanhostError(file + ": cannot read the file");
-  return text;
-}
-
 Scenario ReadScenario(const json& root, const std::string& file) {
   try {
     return Reader(file).Read(root);
@@ -314,11 +291,25 @@ Scenario ReadScenario(const json& root, const std::string& file) {
 
 Scenario ScenarioLoader::LoadFile(const std::string& file) {
   std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw PlanhostError(file + ": cannot read the file: it is a folder");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw PlanhostError(file + ": cannot read the file: " + std::strerror(errno));
-  // The text is freed once parsed, before the scenario is read from the document.
-  const json root = ParseScenarioJson(ReadScenarioText(in, file), file);
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (std::filesystem::is_directory(status)) throw PlanhostError(file + ": cannot read the file: it is a folder");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw PlanhostError(file + ": cannot read the file: it is not a regular file");
+  }
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxBytes) {
+    throw PlanhostError(file + ": the file is too large for a scenario: " + std::to_string(size) + " bytes, at most " +
+                        std::to_string(kMaxBytes));
+  }
+  // The file is held once in memory and freed once parsed, before the scenario is read from the document.
+  json root;
+  {
+    QxFileBytes bytes;
+    if (!bytes.Read(file, QxFileBytes::Links::follow)) {
+      throw PlanhostError(file + ": cannot read the file: " + std::strerror(errno));
+    }
+    root = ParseScenarioJson(bytes.view(), file);
+  }
   return ReadScenario(root, file);
 }
 

@@ -16,7 +16,8 @@ class ScenarioLoader {
   // Far larger than any scenario (a plan of 20,000 objects is a few MB); a larger file is refused unread.
   static constexpr std::uintmax_t kMaxBytes = 64u * 1024u * 1024u;
 
-  // Reads the file; an unreadable file, or one larger than kMaxBytes, is an error naming it.
+  // Reads the file; an unreadable file, one that is not a regular file, or one larger than kMaxBytes is an error
+  // naming it.
   static Scenario LoadFile(const std::string& file);
   // Parses the text of a scenario; file names it in messages.
   static Scenario Parse(const std::string& text, const std::string& file);

@@ -217,6 +217,7 @@ TEST(ScenarioLoader, FileThatCannotBeReadOrIsTooLargeIsNamed) {
   EXPECT_EQ(message(folder + "/no_such_scenario.json"),
             folder + "/no_such_scenario.json: cannot read the file: No such file or directory");
   EXPECT_EQ(message(folder), folder + ": cannot read the file: it is a folder");
+  EXPECT_EQ(message("/dev/zero"), "/dev/zero: cannot read the file: it is not a regular file");
   // A file of the limit's size is read; one byte more is refused before it is read (both files are sparse).
   const std::string large = folder + "/large_scenario.json";
   std::ofstream(large) << "[";
